@@ -1,7 +1,11 @@
 # Shared build rules: every library is one folder of sources, every test folder one test program.
 
 function(vellora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
+  # Warnings are errors for the compiler the project is built with; the clang fuzz build only looks for crashes.
+  if(NOT VELLORA_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # vellora_library(NAME DEPS...) — a static library of every .cpp below the calling folder.

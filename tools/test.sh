@@ -11,3 +11,5 @@ for kind in release sanitize; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build/$kind" --output-on-failure -j "$jobs" --timeout 600
 done
+echo "=== fuzzing"
+"$root/tools/fuzz.sh" 60

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Ends a subscription when it goes out of scope (or on Reset). Move-only.
+// Ends a subscription when it goes out of scope (or on Reset). A copy is not subscribed to anything: copying a
+// component (Instantiate) must not share or double its listeners.
 class Subscription {
 public:
     Subscription() = default;
@@ -20,8 +21,11 @@ public:
         }
         return *this;
     }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription& other) {
+        if (this != &other) Reset();
+        return *this;
+    }
     ~Subscription() { Reset(); }
 
     void Reset() {

@@ -27,8 +27,10 @@ Scene& SceneManager::LoadScene(const std::string& name) {
         Engine::BuildScope scope(engine);
         builder->second(*current_);
     }
-    // Awake and enable run once the whole scene exists, root by root.
+    // Awake and enable run once the whole scene exists, root by root; nodes the builder moved to the
+    // persistent scene wake with them.
     for (std::size_t i = 0; current_ && i < current_->Roots().size(); ++i) engine.Reconcile(*current_->Roots()[i]);
+    for (std::size_t i = 0; i < persistent_->Roots().size(); ++i) engine.Reconcile(*persistent_->Roots()[i]);
     sceneLoaded.Invoke(*current_);
     return *current_;
 }

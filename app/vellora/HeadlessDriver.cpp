@@ -1,0 +1,179 @@
+#include "HeadlessDriver.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+
+namespace vellora {
+
+namespace {
+// An expect-text that did not hold.
+class ExpectationFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The latest moment a tick stamp can name (the last tick of the year 9999).
+constexpr std::int64_t LastTick = 3'155'378'975'999'999'999LL;
+
+// Texts the game shows may come from other players; bytes that are not UTF-8 are shown replaced.
+std::string Json(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Quoted(const std::string& text) { return Json(text); }
+
+void AddActive(const engine::Node& node, nlohmann::ordered_json& nodes) {
+    if (!node.ActiveInHierarchy()) return;
+    nlohmann::ordered_json described = {{"path", node.Path()}, {"tap", engine::Input::TakesTap(node)}};
+    if (auto* text = node.GetComponent<engine::Text>()) described["text"] = text->GetText();
+    nodes.push_back(std::move(described));
+    for (auto& child : node.Children()) AddActive(*child, nodes);
+}
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(engine::Engine& engine, engine::Renderer& renderer, engine::ManualClock& clock,
+                               std::ostream& out, std::ostream& err)
+    : engine_(engine), renderer_(renderer), clock_(clock), out_(out), err_(err) {}
+
+int HeadlessDriver::Run(std::istream& script) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        ScriptLine line(text);
+        if (line.Skipped()) continue;
+        try {
+            if (!RunLine(line)) return 0;
+        } catch (const ExpectationFailure& failure) {
+            out_.flush();
+            err_ << "script line " << number << ": " << failure.what() << std::endl;
+            return 1;
+        } catch (const ScriptError& error) {
+            out_.flush();
+            err_ << "script line " << number << ": " << error.what() << std::endl;
+            return 2;
+        }
+    }
+    if (script.bad()) {
+        err_ << "cannot read the script to its end" << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+bool HeadlessDriver::RunLine(ScriptLine& line) {
+    using Command = void (HeadlessDriver::*)(ScriptLine&);
+    static const std::map<std::string, Command> commands = {
+        {"tap", &HeadlessDriver::Tap},
+        {"type", &HeadlessDriver::Type},
+        {"frames", &HeadlessDriver::Frames},
+        {"wait", &HeadlessDriver::Wait},
+        {"clock", &HeadlessDriver::MoveClock},
+        {"expect-text", &HeadlessDriver::ExpectText},
+        {"screenshot", &HeadlessDriver::Screenshot},
+        {"tree", &HeadlessDriver::Tree},
+    };
+    std::string name = line.Word("command");
+    if (name == "quit") {
+        line.End();
+        return false;
+    }
+    auto command = commands.find(name);
+    if (command == commands.end()) throw ScriptError("unknown command \"" + name + "\"");
+    (this->*command->second)(line);
+    return true;
+}
+
+engine::Node& HeadlessDriver::NodeAt(const std::string& path) const {
+    engine::Node* node = engine_.Scenes().Find(path);
+    if (!node) throw ScriptError("no node at " + Quoted(path));
+    return *node;
+}
+
+void HeadlessDriver::Step() { engine_.Step(FrameSeconds); }
+
+void HeadlessDriver::Tap(ScriptLine& line) {
+    std::string path = line.Word("node path");
+    line.End();
+    engine::Node& node = NodeAt(path);
+    if (!engine::Input::TakesTap(node)) {
+        std::string reason;
+        if (!node.ActiveInHierarchy()) {
+            reason = " (it is not active)";
+        } else if (engine::Node* top = engine::Input::RaycastTopmost(node.WorldRect().Center());
+                   top && top != &node && !node.IsAncestorOf(*top)) {
+            reason = " (" + Quoted(top->Path()) + " covers it)";
+        }
+        throw ScriptError("node " + Quoted(path) + " takes no tap" + reason);
+    }
+    // The press and the release land in frames of their own, as a finger's do.
+    engine::Input::TapNode(node);
+    do {
+        Step();
+    } while (engine::Input::HasPendingEvents());
+}
+
+void HeadlessDriver::Type(ScriptLine& line) {
+    std::string path = line.Word("node path");
+    line.Rest();
+    NodeAt(path);
+    // No control takes typed text yet.
+    throw ScriptError("node " + Quoted(path) + " takes no text");
+}
+
+void HeadlessDriver::Frames(ScriptLine& line) {
+    std::int64_t count = line.Count("frame count");
+    line.End();
+    for (std::int64_t i = 0; i < count; ++i) Step();
+}
+
+void HeadlessDriver::Wait(ScriptLine& line) {
+    double seconds = line.Seconds("wait");
+    line.End();
+    engine_.Run(seconds, FrameSeconds);
+}
+
+void HeadlessDriver::MoveClock(ScriptLine& line) {
+    double seconds = line.SecondsAhead("clock step");
+    line.End();
+    double room = static_cast<double>(LastTick - clock_.UtcTicks()) / engine::Clock::TicksPerSecond;
+    if (seconds > room) throw ScriptError("the clock cannot go past the year 9999");
+    clock_.AdvanceSeconds(seconds);
+}
+
+void HeadlessDriver::ExpectText(ScriptLine& line) {
+    std::string path = line.Word("node path");
+    std::string expected = line.Rest();
+    engine::Node& node = NodeAt(path);
+    auto* text = node.GetComponent<engine::Text>();
+    if (!text) throw ScriptError("node " + Quoted(path) + " has no text");
+    if (!node.ActiveInHierarchy()) {
+        throw ExpectationFailure("expect-text " + Quoted(path) + ": expected " + Quoted(expected) +
+                                 ", but the node is not active");
+    }
+    if (text->GetText() != expected) {
+        throw ExpectationFailure("expect-text " + Quoted(path) + ": expected " + Quoted(expected) + ", actual " +
+                                 Quoted(text->GetText()));
+    }
+}
+
+void HeadlessDriver::Screenshot(ScriptLine& line) {
+    std::string file = line.Word("file name");
+    line.End();
+    if (!renderer_.SaveScreenshot(file)) throw ScriptError("cannot save the screenshot " + Quoted(file));
+}
+
+void HeadlessDriver::Tree(ScriptLine& line) {
+    line.End();
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    for (engine::Scene* scene : engine_.Scenes().LoadedScenes()) {
+        for (auto& root : scene->Roots()) AddActive(*root, nodes);
+    }
+    out_ << Json(nodes) << std::endl;
+}
+
+}  // namespace vellora

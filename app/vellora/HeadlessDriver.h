@@ -1,0 +1,52 @@
+#pragma once
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "ScriptLine.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/render/Renderer.h"
+
+namespace vellora {
+
+// Plays the game from a script, one command a line, on a manual device clock, in frames of 1/60 s:
+//   tap PATH, type PATH TEXT, frames N, wait SECONDS, clock +SECONDS, expect-text PATH TEXT, screenshot FILE,
+//   tree, quit.
+// Blank lines and lines starting with # are skipped. A line that cannot be run stops the run with its number
+// and the reason on the error stream (status 2); an expect-text that does not hold stops it with the expected
+// and the actual text (status 1).
+class HeadlessDriver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    HeadlessDriver(engine::Engine& engine, engine::Renderer& renderer, engine::ManualClock& clock, std::ostream& out,
+                   std::ostream& err);
+
+    // Runs the lines of `script` until its end or `quit`; returns the exit status.
+    int Run(std::istream& script);
+
+private:
+    // False at quit.
+    bool RunLine(ScriptLine& line);
+    void Tap(ScriptLine& line);
+    void Type(ScriptLine& line);
+    void Frames(ScriptLine& line);
+    void Wait(ScriptLine& line);
+    void MoveClock(ScriptLine& line);
+    void ExpectText(ScriptLine& line);
+    void Screenshot(ScriptLine& line);
+    void Tree(ScriptLine& line);
+
+    engine::Node& NodeAt(const std::string& path) const;
+    void Step();
+
+    engine::Engine& engine_;
+    engine::Renderer& renderer_;
+    engine::ManualClock& clock_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace vellora

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "StopSignals.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace vellora {
+
+// The game in a phone-shaped window, with the mouse as the player's finger.
+class WindowFrontEnd {
+public:
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    // Opens the window and makes it the engine's render stage; null, with the reason on stderr, when no window
+    // can be opened (no display).
+    static std::unique_ptr<WindowFrontEnd> Open(engine::Engine& engine);
+
+    // Starts `scene` and runs at 60 frames per second until the window is closed or `signals` is raised;
+    // returns the exit status.
+    int Run(const std::string& scene, const StopSignals& signals);
+
+private:
+    WindowFrontEnd(engine::Engine& engine, engine::Renderer& renderer) : engine_(engine), renderer_(renderer) {}
+
+    engine::Engine& engine_;
+    engine::Renderer& renderer_;
+};
+
+}  // namespace vellora

@@ -1,0 +1,13 @@
+#include "core/WaitAndExecute.h"
+
+#include <utility>
+
+#include "core/DeplayCall.h"
+
+namespace vellora {
+
+void WaitAndExecute::ExecuteAfterDelay(float waitTime, std::function<void()> action) {
+    StartRoutine(DeplayCall::DelayStart(waitTime, std::move(action)));
+}
+
+}  // namespace vellora

@@ -1,0 +1,167 @@
+#include "engine/input/Input.h"
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+namespace {
+
+struct QueuedEvent {
+    enum class Kind { Down, Move, Up, Key } kind;
+    Vector2 position;
+};
+
+struct State {
+    std::deque<QueuedEvent> queue;
+    Vector2 position;
+    bool held = false;
+    bool pressed = false;   // this frame
+    bool released = false;  // this frame
+    bool moved = false;     // this frame, while held
+    bool key = false;       // this frame
+    // The handler the current press went to.
+    Ref<Component> pressedHandler;
+};
+
+State state;
+
+PointerHandler* HandlerOf(const Node* node) {
+    for (; node; node = node->Parent()) {
+        for (auto& component : node->Components()) {
+            auto* handler = dynamic_cast<PointerHandler*>(component.get());
+            if (handler && component->Enabled()) return handler;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class Input::Stage : public FrameStage {
+public:
+    void Run() override { Input::RunFrame(); }
+};
+
+void Input::Install(Engine& engine) {
+    state = State{};
+    engine.SetInputStage(std::make_unique<Stage>());
+}
+
+void Input::PointerDown(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Down, position}); }
+
+void Input::PointerMove(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Move, position}); }
+
+void Input::PointerUp(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Up, position}); }
+
+void Input::KeyDown() { state.queue.push_back({QueuedEvent::Kind::Key, {}}); }
+
+void Input::TapNode(const Node& node) {
+    Vector2 centre = node.WorldRect().Center();
+    PointerDown(centre);
+    PointerUp(centre);
+}
+
+bool Input::HasPendingEvents() { return !state.queue.empty(); }
+
+Node* Input::RaycastTopmost(Vector2 point) {
+    if (!Engine::Exists()) return nullptr;
+    auto entries = DrawList::Collect(Engine::Current().Scenes());
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
+        Node& node = it->graphic->GetNode();
+        if (node.WorldRect().Contains(point)) return &node;
+    }
+    return nullptr;
+}
+
+PointerHandler* Input::HandlerAt(Vector2 point) { return HandlerOf(RaycastTopmost(point)); }
+
+bool Input::TakesTap(const Node& node) {
+    PointerHandler* handler = nullptr;
+    for (auto& component : node.Components()) {
+        handler = dynamic_cast<PointerHandler*>(component.get());
+        if (handler && component->Enabled()) break;
+        handler = nullptr;
+    }
+    if (!handler || !handler->TakesPointer()) return false;
+    return HandlerAt(node.WorldRect().Center()) == handler;
+}
+
+void Input::RunFrame() {
+    state.pressed = state.released = state.moved = state.key = false;
+    while (!state.queue.empty()) {
+        QueuedEvent event = state.queue.front();
+        state.queue.pop_front();
+        switch (event.kind) {
+        case QueuedEvent::Kind::Key:
+            state.key = true;
+            continue;
+        case QueuedEvent::Kind::Move:
+            if (state.held && !(event.position == state.position)) state.moved = true;
+            state.position = event.position;
+            continue;
+        case QueuedEvent::Kind::Down:
+            state.position = event.position;
+            // A second press without a release is only a move.
+            if (state.held) {
+                state.moved = true;
+                continue;
+            }
+            state.held = true;
+            state.pressed = true;
+            state.pressedHandler = dynamic_cast<Component*>(HandlerAt(event.position));
+            break;
+        case QueuedEvent::Kind::Up: {
+            state.position = event.position;
+            if (!state.held) continue;
+            state.held = false;
+            state.released = true;
+            auto* pressed = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());
+            state.pressedHandler.Reset();
+            if (pressed && HandlerAt(event.position) == pressed && pressed->TakesPointer()) {
+                pressed->OnPointerClick(event.position);
+            }
+            break;
+        }
+        }
+        break;  // one press or release a frame
+    }
+}
+
+bool Input::PointerPressedThisFrame() { return state.pressed; }
+
+bool Input::PointerReleasedThisFrame() { return state.released; }
+
+bool Input::PointerHeld() { return state.held; }
+
+Vector2 Input::PointerPosition() { return state.position; }
+
+int Input::TouchCount() { return state.held || state.released ? 1 : 0; }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= TouchCount()) throw std::out_of_range("No touch " + std::to_string(index));
+    Touch touch;
+    touch.position = state.position;
+    if (state.pressed) {
+        touch.phase = TouchPhase::Began;
+    } else if (state.released) {
+        touch.phase = TouchPhase::Ended;
+    } else {
+        touch.phase = state.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    return touch;
+}
+
+bool Input::AnyKeyDown() { return state.key || state.pressed; }
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+float Eased(Ease ease, float t) {
+    if (!(t > 0.0f)) return 0.0f;  // NaN included
+    if (t >= 1.0f) return 1.0f;
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutBack: {
+            // The usual back curve with an overshoot of about 10 %.
+            const float c = 1.70158f * 1.525f;
+            if (t < 0.5f) {
+                float u = 2.0f * t;
+                return u * u * ((c + 1.0f) * u - c) / 2.0f;
+            }
+            float u = 2.0f * t - 2.0f;
+            return (u * u * ((c + 1.0f) * u + c) + 2.0f) / 2.0f;
+        }
+    }
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "platform/analytics/LocalFacebookAppEvents.h"
+
+#include <utility>
+
+#include "engine/Dispatcher.h"
+
+namespace platform {
+
+LocalFacebookAppEvents::LocalFacebookAppEvents(const std::filesystem::path& deviceFolder)
+    : log_(deviceFolder / "analytics" / FileName) {}
+
+void LocalFacebookAppEvents::Initialize(std::function<void()> done) {
+    log_.Record("Initialize");
+    std::weak_ptr<bool> alive = alive_;
+    engine::Dispatcher::Post([this, alive, done = std::move(done)] {
+        if (!alive.lock()) return;
+        initialized_ = true;
+        if (done) done();
+    });
+}
+
+void LocalFacebookAppEvents::ActivateApp() { log_.Record("ActivateApp", {{"initialized", initialized_}}); }
+
+void LocalFacebookAppEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                         const AnalyticsParameters* parameters) {
+    nlohmann::ordered_json arguments = {{"name", name}};
+    arguments["valueToSum"] = valueToSum ? AnalyticsCallLog::ValueJson(*valueToSum) : nullptr;
+    arguments["parameters"] = parameters ? AnalyticsCallLog::ParametersJson(*parameters) : nullptr;
+    log_.Record("LogAppEvent", std::move(arguments),
+                parameters ? std::optional<AnalyticsParameters>(*parameters) : std::nullopt);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "posting/SelectedFoodData.h"
+
+namespace vellora {
+
+RecordJson::Json SelectedFoodData::ToJson() const {
+    RecordJson::Json json = RecordJson::Json::object();
+    json["id"] = id;
+    json["toppings"] = RecordJson::Json::array();
+    for (const auto& topping : toppings) json["toppings"].push_back(topping.ToJson());
+    return json;
+}
+
+ParseResult<SelectedFoodData> SelectedFoodData::FromJson(const RecordJson::Json& json, const std::string& path) {
+    RecordJson reader(json, path);
+    SelectedFoodData food;
+    reader.Int32("id", food.id);
+    reader.Records("toppings", food.toppings);
+    return reader.Finish(std::move(food));
+}
+
+}  // namespace vellora

@@ -1,0 +1,13 @@
+#include "scenes/SceneRegistry.h"
+
+#include "scenes/WelcomeSceneBuilder.h"
+
+namespace vellora {
+
+void SceneRegistry::RegisterAll(engine::SceneManager& scenes) {
+    scenes.Register(WelcomeSceneBuilder::SceneName, WelcomeSceneBuilder::Build);
+}
+
+std::string SceneRegistry::FirstScene() { return WelcomeSceneBuilder::SceneName; }
+
+}  // namespace vellora
