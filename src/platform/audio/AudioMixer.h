@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One SetFloat the mixer received.
+struct MixerParameterSet {
+    std::string name;
+    float decibels = 0.0f;
+    bool accepted = false;  // false: no such exposed parameter, or not a finite level
+    std::int64_t frame = 0;
+    std::int64_t utcTicks = 0;  // engine clock at the call
+};
+
+// The audio mixer: levels of its exposed parameters, in decibels (-80 dB is silence). No sound is mixed; what
+// was set is kept for tests and the driver. Main thread only.
+class AudioMixer {
+public:
+    // The exposed parameters with their starting levels.
+    explicit AudioMixer(std::map<std::string, float> exposedParameters);
+
+    // False, with the level unchanged, for a name that is not exposed or a level that is not a finite number.
+    bool SetFloat(const std::string& name, float decibels);
+    // The level of an exposed parameter; nothing for another name.
+    std::optional<float> GetFloat(const std::string& name) const;
+
+    // Every SetFloat so far, in call order.
+    const std::vector<MixerParameterSet>& Sets() const { return sets_; }
+
+    // The game's mixer: until one is installed (and after installing nullptr), one exposing "MusicVolume" and
+    // "SFXVolume" at 0 dB. The reference is good until the next Install.
+    static AudioMixer& Current();
+    static void Install(std::shared_ptr<AudioMixer> mixer);
+
+private:
+    std::map<std::string, float> levels_;
+    std::vector<MixerParameterSet> sets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HttpServer.h"
+#include "LogCapture.h"
+#include "TestEngine.h"
+#include "core/NetworkConnectivityChecker.h"
+#include "engine/Dispatcher.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "platform/net/NetworkProbe.h"
+#include "platform/net/SystemNetworkProbe.h"
+
+namespace {
+
+using vellora::NetworkConnectivityChecker;
+using vellora::NetworkRequestType;
+
+// Answers every probe at the next frame from a set of unreachable addresses, or holds the answers until
+// released. Records what was probed.
+class FakeProbe : public platform::NetworkProbe {
+public:
+    void HttpRequest(const std::string& url, NetworkRequestType method, HttpDone done) override {
+        probed.push_back(url);
+        methods.push_back(method);
+        platform::HttpProbeResult result;
+        if (unreachable.count(url)) {
+            result.error = "Could not connect to server";
+        } else {
+            result.status = 200;
+        }
+        Answer([done, result] { done(result); });
+    }
+    void Ping(const std::string& url, PingDone done) override {
+        probed.push_back(url);
+        methods.push_back(NetworkRequestType::PING);
+        bool replied = !unreachable.count(url);
+        Answer([done, replied] { done(replied); });
+    }
+
+    void Answer(std::function<void()> answer) {
+        if (hold) {
+            held.push_back(std::move(answer));
+        } else {
+            engine::Dispatcher::Post(std::move(answer));
+        }
+    }
+    void ReleaseHeld() {
+        for (auto& answer : held) engine::Dispatcher::Post(std::move(answer));
+        held.clear();
+    }
+
+    std::set<std::string> unreachable;
+    std::vector<std::string> probed;
+    std::vector<NetworkRequestType> methods;
+    bool hold = false;
+    std::vector<std::function<void()>> held;
+};
+
+class ConnectivityTest : public testsupport::EngineTest {
+protected:
+    ConnectivityTest() { engine::Log::SetDebugEnabled(true); }
+    ~ConnectivityTest() override {
+        platform::NetworkProbe::Install(nullptr);
+        engine::Log::SetDebugEnabled(false);
+    }
+
+    NetworkConnectivityChecker& AddChecker(std::vector<std::string> urls, NetworkRequestType type) {
+        auto& checker = TestScene().CreateRoot("Checker").AddComponent<NetworkConnectivityChecker>();
+        checker.urlsToCheck = std::move(urls);
+        checker.requestType = type;
+        return checker;
+    }
+
+    // Runs frames until `done` holds, giving real probes real time to answer (at most ten seconds).
+    bool FramesUntil(const std::function<bool()>& done) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    testsupport::LogCapture log;
+    int lost = 0;
+    engine::Subscription subscription = NetworkConnectivityChecker::OnConnectionLost.Subscribe([this] { ++lost; });
+};
+
+class FakeConnectivityTest : public ConnectivityTest {
+protected:
+    FakeConnectivityTest() { platform::NetworkProbe::Install(probe); }
+    std::shared_ptr<FakeProbe> probe = std::make_shared<FakeProbe>();
+};
+
+TEST_F(FakeConnectivityTest, ProbesEveryIntervalUntilThePlayerGoesOfflineThenReportsOnceAndStops) {
+    AddChecker({"8.8.8.8"}, NetworkRequestType::PING);
+    Seconds(2.9);
+    EXPECT_TRUE(probe->probed.empty()) << "the first pass waits one interval";
+    Seconds(0.2);
+    EXPECT_EQ(probe->probed.size(), 1u);
+    Seconds(6);
+    EXPECT_EQ(probe->probed.size(), 3u);
+    EXPECT_TRUE(log.Contains("Connectivity Check Ping: True"));
+    EXPECT_EQ(lost, 0);
+
+    probe->unreachable = {"8.8.8.8"};
+    Seconds(3);
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(log.Contains("Connectivity Check Ping: False"));
+    EXPECT_EQ(probe->probed.size(), 4u);
+
+    probe->unreachable.clear();  // back online: this scene's checker stays stopped
+    Seconds(30);
+    EXPECT_EQ(probe->probed.size(), 4u);
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(FakeConnectivityTest, APassStopsAtItsFirstFailingAddress) {
+    AddChecker({"http://a/", "http://b/", "http://c/"}, NetworkRequestType::HEAD);
+    probe->unreachable = {"http://b/"};
+    Seconds(3.1);
+    EXPECT_EQ(probe->probed, (std::vector<std::string>{"http://a/", "http://b/"}));
+    EXPECT_EQ(probe->methods, (std::vector<NetworkRequestType>{NetworkRequestType::HEAD, NetworkRequestType::HEAD}));
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(log.Contains("Connectivity issue: $Could not connect to server"));
+}
+
+TEST_F(FakeConnectivityTest, AnEmptyListStopsAfterTheFirstWaitWithoutAnEvent) {
+    auto& checker = AddChecker({}, NetworkRequestType::GET);
+    Seconds(3.1);
+    checker.urlsToCheck = {"http://late/"};  // too late: the routine is over
+    Seconds(30);
+    EXPECT_TRUE(probe->probed.empty());
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(FakeConnectivityTest, AnUnknownProbeKindAlwaysPasses) {
+    auto& checker = AddChecker({"http://a/"}, static_cast<NetworkRequestType>(9));
+    std::optional<bool> passed;
+    checker.CheckConnection([&](bool result) { passed = result; });
+    EXPECT_FALSE(passed.has_value()) << "answered later";
+    Frames(1);
+    EXPECT_EQ(passed, true);
+    Seconds(30);
+    EXPECT_TRUE(probe->probed.empty());
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(FakeConnectivityTest, FramesGoOnWhileAProbeIsOutAndTheNextIntervalStartsAfterItsAnswer) {
+    auto& checker = AddChecker({"host"}, NetworkRequestType::PING);
+    probe->hold = true;
+    Seconds(3.1);
+    ASSERT_EQ(probe->probed.size(), 1u);
+    const auto frame = engine::Time::FrameCount();
+    Seconds(10);
+    EXPECT_GE(engine::Time::FrameCount() - frame, 599) << "no frame held up";
+    EXPECT_EQ(probe->probed.size(), 1u) << "one pass at a time";
+
+    probe->hold = false;
+    probe->ReleaseHeld();
+    Seconds(2.9);
+    EXPECT_EQ(probe->probed.size(), 1u);
+    Seconds(0.2);
+    EXPECT_EQ(probe->probed.size(), 2u);
+
+    // Gone while a probe is out: the late answer reaches nobody.
+    probe->hold = true;
+    Seconds(3.5);
+    ASSERT_EQ(probe->probed.size(), 3u);
+    probe->unreachable = {"host"};
+    engine->Destroy(checker.GetNode());
+    Frames(1);
+    probe->ReleaseHeld();
+    Seconds(10);
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(FakeConnectivityTest, TheNextSceneChecksAgainOnceBackOnline) {
+    probe->unreachable = {"http://a/"};
+    AddChecker({"http://a/"}, NetworkRequestType::GET);
+    Seconds(3.1);
+    ASSERT_EQ(lost, 1);
+
+    probe->unreachable.clear();
+    engine->Scenes().Register("Next", [](engine::Scene& scene) {
+        auto& checker = scene.CreateRoot("Checker").AddComponent<NetworkConnectivityChecker>();
+        checker.urlsToCheck = {"http://a/"};
+        checker.requestType = NetworkRequestType::GET;
+    });
+    engine->Scenes().LoadScene("Next");
+    Seconds(9.1);
+    EXPECT_EQ(probe->probed.size(), 4u);
+    EXPECT_EQ(lost, 1);
+}
+
+// Against a real web server on loopback through the system's probe.
+class HttpConnectivityTest : public ConnectivityTest {
+protected:
+    HttpConnectivityTest() { platform::NetworkProbe::Install(std::make_shared<platform::SystemNetworkProbe>()); }
+
+    std::optional<bool> Check(NetworkConnectivityChecker& checker) {
+        std::optional<bool> passed;
+        checker.CheckConnection([&](bool result) { passed = result; });
+        FramesUntil([&] { return passed.has_value(); });
+        return passed;
+    }
+
+    std::optional<testsupport::HttpServer> server{std::in_place};
+};
+
+TEST_F(HttpConnectivityTest, StatusDecidesThePassAndRedirectsAreNotFollowed) {
+    struct Case {
+        std::string path;
+        NetworkRequestType method;
+        bool passes;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"/ok", NetworkRequestType::GET, true, "Connectivity Check GET: 200"},
+        {"/ok", NetworkRequestType::POST, true, "Connectivity Check POST: 200"},
+        {"/ok", NetworkRequestType::HEAD, true, "Connectivity Check HEAD: 200"},
+        {"/moved", NetworkRequestType::GET, true, "Connectivity Check GET: 302"},
+        {"/missing", NetworkRequestType::GET, false, "Connectivity issue: $The server answered with status 404"},
+    };
+    auto& checker = AddChecker({}, NetworkRequestType::GET);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        checker.urlsToCheck = {server->Url(c.path)};
+        checker.requestType = c.method;
+        EXPECT_EQ(Check(checker), c.passes);
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
+    auto lines = server->RequestLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GET /missing HTTP/1.1"), 1) << "the redirect was not followed";
+}
+
+TEST_F(HttpConnectivityTest, ServerGoneIsTheLostConnection) {
+    auto& checker = AddChecker({server->Url("/ok")}, NetworkRequestType::GET);
+    checker.requestInterval = 0.5f;
+    Seconds(0.5);
+    ASSERT_TRUE(FramesUntil([&] { return server->RequestLines().size() == 2; }));
+    EXPECT_EQ(lost, 0);
+
+    server.reset();
+    ASSERT_TRUE(FramesUntil([&] { return lost == 1; }));
+    EXPECT_TRUE(log.Contains("Connectivity issue: $"));
+}
+
+}  // namespace
