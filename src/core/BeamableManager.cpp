@@ -1,0 +1,158 @@
+#include "core/BeamableManager.h"
+
+#include <utility>
+
+#include "engine/Dispatcher.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+namespace vellora {
+
+namespace {
+
+engine::Ref<BeamableManager> registered;
+
+const platform::BackendUser NoUser;
+
+// Wraps a service callback so that it does nothing once `owner` is gone.
+template <class F>
+auto WhileAlive(const engine::Object& owner, F work) {
+    return [life = owner.LifeToken(), work = std::move(work)](auto&&... args) {
+        if (!life.expired()) work(std::forward<decltype(args)>(args)...);
+    };
+}
+
+}  // namespace
+
+BeamableManager& BeamableManager::Instance() {
+    if (registered) return *registered;
+    auto& running = engine::Engine::Current();
+    if (auto* found = running.FindObjectOfType<BeamableManager>()) return *found;
+    engine::Scene* scene = running.Scenes().ActiveScene();
+    if (!scene) scene = &running.Scenes().PersistentScene();
+    return scene->CreateRoot("BeamableManager").AddComponent<BeamableManager>();
+}
+
+void BeamableManager::Awake() {
+    if (registered && registered.Get() != this) {
+        engine::Engine::Current().Destroy(GetNode());
+        return;
+    }
+    registered = engine::Ref<BeamableManager>(this);
+    engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
+}
+
+void BeamableManager::Start() {
+    if (registered.Get() == this) Init();
+}
+
+void BeamableManager::OnDestroy() {
+    if (registered.Get() == this) registered.Reset();
+}
+
+void BeamableManager::SetService(std::shared_ptr<platform::BackendService> service) {
+    service_ = std::move(service);
+    if (service_ && !waiters_.empty() && !asking_) RequestReady();
+}
+
+const platform::BackendUser& BeamableManager::user() const { return service_ ? service_->CurrentUser() : NoUser; }
+
+std::int64_t BeamableManager::userId() const { return user().id; }
+
+void BeamableManager::Init(InitAction onInitAction, Failed onError) {
+    waiters_.push_back({std::move(onInitAction), std::move(onError)});
+    if (service_ && !asking_) RequestReady();
+}
+
+// One question at a time: every Init waiting when the answer comes is answered by it, in call order, however
+// the service orders its answers.
+void BeamableManager::RequestReady() {
+    asking_ = true;
+    service_->WhenReady(WhileAlive(*this, [this] { Ready(); }),
+                        WhileAlive(*this, [this](const platform::BackendError& error) { NotReady(error); }));
+}
+
+void BeamableManager::Ready() {
+    asking_ = false;
+    backendClient = service_;
+    cloudSavingService = service_;
+    active = true;
+    auto ready = std::move(waiters_);
+    waiters_.clear();
+    for (auto& waiter : ready) {
+        if (waiter.action) waiter.action();
+    }
+    // Actions may have asked again.
+    if (!waiters_.empty() && !asking_) RequestReady();
+}
+
+void BeamableManager::NotReady(const platform::BackendError& error) {
+    asking_ = false;
+    auto waiting = std::move(waiters_);
+    waiters_.clear();
+    std::vector<Failed> failed;
+    for (auto& waiter : waiting) {
+        if (waiter.onError) {
+            failed.push_back(std::move(waiter.onError));
+        } else {
+            waiters_.push_back(std::move(waiter));
+        }
+    }
+    for (auto& onError : failed) onError(error);
+}
+
+bool BeamableManager::IsUserLoggedIn() const { return user().HasAnyCredential(); }
+
+bool BeamableManager::NoService(const Failed& onError) const {
+    if (service_) return false;
+    engine::Dispatcher::Post(WhileAlive(*this, [onError] {
+        if (onError) onError({503, "No backend service is installed"});
+    }));
+    return true;
+}
+
+void BeamableManager::IsEmailRegistered(const std::string& email, std::function<void(bool)> onAnswer,
+                                        Failed onError) {
+    if (NoService(onError)) return;
+    service_->IsEmailAvailable(
+        email,
+        WhileAlive(*this,
+                   [onAnswer = std::move(onAnswer)](bool available) {
+                       if (onAnswer) onAnswer(!available);
+                   }),
+        WhileAlive(*this, [onError](const platform::BackendError& error) {
+            if (onError) onError(error);
+        }));
+}
+
+void BeamableManager::GetCloudDataList(std::function<void(bool)> onLoadingCloudDataList, Failed onError) {
+    if (!active) {
+        Init(WhileAlive(*this,
+                        [this, onLoadingCloudDataList, onError] { GetCloudDataList(onLoadingCloudDataList, onError); }),
+             onError);
+        return;
+    }
+    cloudSavingService->EnsureRemoteManifest(
+        WhileAlive(*this,
+                   [onLoadingCloudDataList](const platform::CloudManifest& manifest) {
+                       if (onLoadingCloudDataList) onLoadingCloudDataList(!manifest.files.empty());
+                   }),
+        WhileAlive(*this, [onError](const platform::BackendError& error) {
+            if (onError) onError(error);
+        }));
+}
+
+void BeamableManager::SetStats(const platform::BackendStats& stats, bool publicStat, std::function<void()> onDone,
+                               Failed onError) {
+    if (NoService(onError)) return;
+    service_->SetStats(publicStat ? PublicAccess : PrivateAccess, stats, WhileAlive(*this, [onDone] {
+                           if (onDone) onDone();
+                       }),
+                       WhileAlive(*this, [onError](const platform::BackendError& error) {
+                           if (onError) onError(error);
+                       }));
+}
+
+}  // namespace vellora
