@@ -8,6 +8,7 @@
 #include "WindowFrontEnd.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "scenes/DeviceServices.h"
 #include "scenes/SceneRegistry.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    vellora::DeviceServices::Install(options.deviceDir);
     engine::Engine engine;
     engine::Input::Install(engine);
     vellora::SceneRegistry::RegisterAll(engine.Scenes());

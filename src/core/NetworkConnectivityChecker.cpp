@@ -49,7 +49,9 @@ engine::Routine NetworkConnectivityChecker::Refresh() {
         if (urlsToCheck.empty()) co_return;
         auto connected = std::make_shared<std::optional<bool>>();
         CheckConnection([connected](bool passed) { *connected = passed; });
-        co_await engine::WaitUntil{[connected] { return connected->has_value(); }};
+        // Named, not a temporary: g++ 12 destroys a co_await's temporaries twice inside a loop.
+        engine::WaitUntil answered{[connected] { return connected->has_value(); }};
+        co_await answered;
         if (!**connected) {
             OnConnectionLost.Invoke();
             co_return;

@@ -1,8 +1,6 @@
 #include "engine/Routine.h"
 
 #include <exception>
-#include <memory>
-#include <utility>
 #include <string>
 
 #include "engine/Log.h"
@@ -78,16 +76,10 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 
 void EndOfFrame::await_suspend(Routine::Handle handle) const { handle.promise().phase = Routine::Phase::EndOfFrame; }
 
-bool WaitUntil::await_ready() {
-    if (!predicate_ || !(*predicate_)()) return false;
-    delete std::exchange(predicate_, nullptr);
-    return true;
-}
-
-void WaitUntil::await_suspend(Routine::Handle handle) {
+void WaitUntil::await_suspend(Routine::Handle handle) const {
     auto frame = Time::FrameCount();
-    std::shared_ptr<std::function<bool()>> predicate(std::exchange(predicate_, nullptr));
-    handle.promise().ready = [frame, predicate] { return Time::FrameCount() > frame && (*predicate)(); };
+    auto predicate = this->predicate;
+    handle.promise().ready = [frame, predicate] { return Time::FrameCount() > frame && predicate(); };
 }
 
 }  // namespace engine

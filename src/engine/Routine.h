@@ -90,19 +90,13 @@ struct EndOfFrame {
 
 // Goes on in the first update at which the predicate holds (checked once a frame).
 //
-// The awaiter is trivially destructible on purpose: g++ 12 may destroy a temporary awaiter twice when it is
-// awaited inside a loop, so the predicate lives on the heap until the routine takes it over.
-class WaitUntil {
-public:
-    explicit WaitUntil(std::function<bool()> predicate)
-        : predicate_(new std::function<bool()>(std::move(predicate))) {}
-
-    bool await_ready();
-    void await_suspend(Routine::Handle handle);
+// Inside a loop, await a named WaitUntil (`WaitUntil done{...}; co_await done;`), never a temporary: g++ 12
+// destroys the temporaries of a co_await expression in a loop twice, and the predicate's captures with them.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle handle) const;
     void await_resume() const noexcept {}
-
-private:
-    std::function<bool()>* predicate_;
 };
 
 }  // namespace engine

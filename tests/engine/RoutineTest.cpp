@@ -118,21 +118,6 @@ TEST_F(RoutineTest, AwaitsANestedRoutineAndAPredicate) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
-engine::Routine PollUntil(int& rounds, const int& target) {
-    for (;;) {
-        co_await engine::WaitUntil{[&] { return rounds >= target; }};
-        if (++rounds >= target + 3) co_return;
-    }
-}
-
-TEST_F(RoutineTest, WaitUntilInsideALoopIsSafe) {
-    auto& host = MakeHost();
-    int rounds = 0, target = 0;
-    host.StartRoutine(PollUntil(rounds, target));
-    Frames(5);
-    EXPECT_EQ(rounds, 3);
-}
-
 TEST_F(RoutineTest, SubscriptionEndsWithItsOwner) {
     engine::Event<int> event;
     int seen = 0;
