@@ -12,7 +12,6 @@ namespace vellora {
 
 namespace {
 
-engine::Ref<BeamableManager> registered;
 
 const platform::BackendUser NoUser;
 
@@ -26,31 +25,12 @@ auto WhileAlive(const engine::Object& owner, F work) {
 
 }  // namespace
 
-BeamableManager& BeamableManager::Instance() {
-    if (registered) return *registered;
-    auto& running = engine::Engine::Current();
-    if (auto* found = running.FindObjectOfType<BeamableManager>()) return *found;
-    engine::Scene* scene = running.Scenes().ActiveScene();
-    if (!scene) scene = &running.Scenes().PersistentScene();
-    return scene->CreateRoot("BeamableManager").AddComponent<BeamableManager>();
-}
 
-void BeamableManager::Awake() {
-    if (registered && registered.Get() != this) {
-        engine::Engine::Current().Destroy(GetNode());
-        return;
-    }
-    registered = engine::Ref<BeamableManager>(this);
-    engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
-}
 
 void BeamableManager::Start() {
-    if (registered.Get() == this) Init();
+    if (IsRegisteredInstance()) Init();
 }
 
-void BeamableManager::OnDestroy() {
-    if (registered.Get() == this) registered.Reset();
-}
 
 void BeamableManager::SetService(std::shared_ptr<platform::BackendService> service) {
     service_ = std::move(service);

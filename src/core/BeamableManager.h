@@ -1,11 +1,12 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "core/PersistentSingleton.h"
 #include "platform/backend/BackendService.h"
 
 namespace vellora {
@@ -14,7 +15,7 @@ namespace vellora {
 // cloud-saving service that mirrors the save folder. One component for the whole run.
 //
 // The scene layer gives it the backend service (SetService); until then requests that need the client wait.
-class BeamableManager : public engine::Component {
+class BeamableManager : public PersistentSingleton<BeamableManager> {
 public:
     using InitAction = std::function<void()>;
     using Failed = std::function<void(const platform::BackendError&)>;
@@ -24,7 +25,7 @@ public:
 
     // The registered component; else the first one in the loaded scenes; else a new one on a new object
     // "BeamableManager", which survives scene loads.
-    static BeamableManager& Instance();
+    static constexpr std::string_view TypeName = "BeamableManager";
 
     void SetService(std::shared_ptr<platform::BackendService> service);
 
@@ -60,9 +61,7 @@ public:
                   Failed onError = {});
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Waiter {

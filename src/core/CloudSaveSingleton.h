@@ -1,53 +1,14 @@
 #pragma once
-#include <string>
+#include "core/PersistentSingleton.h"
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Object.h"
-#include "engine/Scene.h"
 
 namespace vellora {
 
-// Base of the save manager: one registered T for the whole run. T derives from CloudSaveSingleton<T> and names
-// itself with `static constexpr std::string_view TypeName`, which names the object made for it.
+// Base of the save manager: one registered T for the whole run, as every persistent manager.
 template <class T>
-class CloudSaveSingleton : public engine::Component {
+class CloudSaveSingleton : public PersistentSingleton<T> {
 public:
     static constexpr int DeserializationMaxAttempts = 5;
-
-    // The registered T: else the first T found in the loaded scenes, else a new T on a new object named
-    // <TypeName>, which registers itself as it wakes. A registered T that has been destroyed is looked up again.
-    static T& Instance() {
-        if (!instance) {
-            engine::Engine& running = engine::Engine::Current();
-            T* found = running.FindObjectOfType<T>();
-            if (!found) {
-                auto& scenes = running.Scenes();
-                engine::Scene& scene = scenes.ActiveScene() ? *scenes.ActiveScene() : scenes.PersistentScene();
-                found = &scene.CreateRoot(std::string(T::TypeName)).template AddComponent<T>();
-            }
-            // Normally registered by now; not while a scene is being built, when waking is held back.
-            if (!instance) instance = found;
-        }
-        return *instance;
-    }
-
-protected:
-    // When created: a second T removes its whole object; the first registers and survives scene changes.
-    // A T that overrides this calls it first.
-    void Awake() override {
-        engine::Engine& running = engine::Engine::Current();
-        if (instance && instance.Get() != this) {
-            running.Destroy(GetNode());
-            return;
-        }
-        instance = static_cast<T*>(this);
-        running.Scenes().DontDestroyOnLoad(GetNode());
-    }
-
-private:
-    static inline engine::Ref<T> instance;
 };
 
 }  // namespace vellora

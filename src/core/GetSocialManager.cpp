@@ -18,7 +18,6 @@ namespace vellora {
 
 namespace {
 
-engine::Ref<GetSocialManager> registered;
 
 const platform::SocialUser NoUser;
 
@@ -55,26 +54,10 @@ std::string Md5Hex(const std::string& text) {
 
 // --- Component.
 
-GetSocialManager& GetSocialManager::Instance() {
-    if (registered) return *registered;
-    auto& running = engine::Engine::Current();
-    if (auto* found = running.FindObjectOfType<GetSocialManager>()) return *found;
-    engine::Scene* scene = running.Scenes().ActiveScene();
-    if (!scene) scene = &running.Scenes().PersistentScene();
-    return scene->CreateRoot("GetSocialManager").AddComponent<GetSocialManager>();
-}
 
-void GetSocialManager::Awake() {
-    if (registered && registered.Get() != this) {
-        engine::Engine::Current().Destroy(GetNode());
-        return;
-    }
-    registered = engine::Ref<GetSocialManager>(this);
-    engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
-}
 
 void GetSocialManager::Start() {
-    if (registered.Get() != this) return;
+    if (!IsRegisteredInstance()) return;
     started_ = true;
     if (service_) Connect();
 }
@@ -93,9 +76,6 @@ void GetSocialManager::Connect() {
     }
 }
 
-void GetSocialManager::OnDestroy() {
-    if (registered.Get() == this) registered.Reset();
-}
 
 void GetSocialManager::SetService(std::shared_ptr<platform::SocialService> service) {
     if (service == service_) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "core/PersistentSingleton.h"
 #include "engine/Event.h"
 #include "platform/socialservice/SocialService.h"
 #include "posting/UserComment.h"
@@ -21,7 +22,7 @@ namespace vellora {
 // runs before the gateway raises its own event (except sign-in, which raises `UserLoggedIn` first). The scene
 // layer gives it the social service (SetService); it connects once it has both started and been given one.
 // Without a service every request fails.
-class GetSocialManager : public engine::Component {
+class GetSocialManager : public PersistentSingleton<GetSocialManager> {
 public:
     enum class FeedbackType { FEEDBACK = 0, BUG = 1, FEATURE_REQUEST = 2 };
 
@@ -37,7 +38,7 @@ public:
 
     // The registered component; else the first one in the loaded scenes; else a new one on a new object
     // "GetSocialManager", which survives scene loads.
-    static GetSocialManager& Instance();
+    static constexpr std::string_view TypeName = "GetSocialManager";
 
     void SetService(std::shared_ptr<platform::SocialService> service);
 
@@ -140,9 +141,7 @@ public:
     void IsNotificationEnabled(std::function<void(bool)> onSuccessAction, ErrorAction onError);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static constexpr const char* DebugPrefix = "[GetSocialManager] ";

@@ -14,7 +14,6 @@ namespace vellora {
 
 namespace {
 
-engine::Ref<RemoteConfigManager> registered;
 
 nlohmann::json ToJson(const RemoteConfigManager::UserAttributes& attributes) {
     return {{"level", attributes.level}, {"verified", attributes.verified}};
@@ -26,31 +25,12 @@ nlohmann::json ToJson(const RemoteConfigManager::AppAttributes& attributes) {
 
 }  // namespace
 
-RemoteConfigManager& RemoteConfigManager::Instance() {
-    if (registered) return *registered;
-    auto& running = engine::Engine::Current();
-    if (auto* found = running.FindObjectOfType<RemoteConfigManager>()) return *found;
-    engine::Scene* scene = running.Scenes().ActiveScene();
-    if (!scene) scene = &running.Scenes().PersistentScene();
-    return scene->CreateRoot("RemoteConfigManager").AddComponent<RemoteConfigManager>();
-}
 
-void RemoteConfigManager::Awake() {
-    if (registered && registered.Get() != this) {
-        engine::Engine::Current().Destroy(GetNode());
-        return;
-    }
-    registered = engine::Ref<RemoteConfigManager>(this);
-    engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
-}
 
 void RemoteConfigManager::Start() {
-    if (registered.Get() == this) Init();
+    if (IsRegisteredInstance()) Init();
 }
 
-void RemoteConfigManager::OnDestroy() {
-    if (registered.Get() == this) registered.Reset();
-}
 
 void RemoteConfigManager::SetService(std::shared_ptr<platform::RemoteConfig> service) {
     fetchCompleted_.Reset();

@@ -1,7 +1,8 @@
 #pragma once
+#include <string_view>
 #include <memory>
 
-#include "engine/Component.h"
+#include "core/PersistentSingleton.h"
 #include "engine/Event.h"
 #include "platform/remoteconfig/AppConfig.h"
 #include "platform/remoteconfig/ConfigOrigin.h"
@@ -15,7 +16,7 @@ namespace vellora {
 //
 // The scene layer gives it the remote-configuration service (SetService); it fetches once it has both started
 // and been given one.
-class RemoteConfigManager : public engine::Component {
+class RemoteConfigManager : public PersistentSingleton<RemoteConfigManager> {
 public:
     // What the fetch tells the service about the player and the application.
     struct UserAttributes {
@@ -33,7 +34,7 @@ public:
 
     // The registered component; else the first one in the loaded scenes; else a new one on a new object
     // "RemoteConfigManager", which survives scene loads.
-    static RemoteConfigManager& Instance();
+    static constexpr std::string_view TypeName = "RemoteConfigManager";
 
     // Raised when remote or cached values have been put in `Config`; never for an answer of defaults only.
     static inline engine::Event<> RemoteConfigLoaded;
@@ -51,9 +52,7 @@ public:
     void ApplyRemoteSettings(platform::ConfigOrigin configResponse);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Fetch();

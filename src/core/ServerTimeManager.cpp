@@ -12,7 +12,6 @@
 namespace vellora {
 
 namespace {
-engine::Ref<ServerTimeManager> registered;
 
 std::int64_t ParseStamp(const std::string& text) {
     std::int64_t value = 0;
@@ -34,28 +33,8 @@ ServerTimeManager::ServerTimeManager()
     : currentNtpServer(platform::SntpClient::HostOf(NTPServer::google).value_or("")),
       client_(std::make_shared<platform::SntpClient>()) {}
 
-ServerTimeManager& ServerTimeManager::Instance() {
-    if (registered) return *registered;
-    auto& engine = engine::Engine::Current();
-    if (auto* found = engine.FindObjectOfType<ServerTimeManager>()) return *found;
-    engine::Scene* scene = engine.Scenes().ActiveScene();
-    if (!scene) scene = &engine.Scenes().PersistentScene();
-    auto& node = scene->CreateRoot("ServerTimeManager");
-    return node.AddComponent<ServerTimeManager>();
-}
 
-void ServerTimeManager::Awake() {
-    if (registered && registered.Get() != this) {
-        engine::Engine::Current().Destroy(GetNode());
-        return;
-    }
-    registered = engine::Ref<ServerTimeManager>(this);
-    engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
-}
 
-void ServerTimeManager::OnDestroy() {
-    if (registered.Get() == this) registered.Reset();
-}
 
 void ServerTimeManager::Start() {
     if (auto host = platform::SntpClient::HostOf(timeServer)) currentNtpServer = *host;

@@ -1,9 +1,10 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/PersistentSingleton.h"
 #include "engine/DateTime.h"
 #include "platform/net/NTPServer.h"
 #include "platform/net/SntpClient.h"
@@ -12,11 +13,11 @@ namespace vellora {
 
 // Network time for the stamps that must not depend on the device clock. Every query is one blocking SNTP
 // exchange; when the server cannot be reached the device's UTC clock stands in, silently.
-class ServerTimeManager : public engine::Component {
+class ServerTimeManager : public PersistentSingleton<ServerTimeManager> {
 public:
     using NTPServer = platform::NTPServer;
 
-    static ServerTimeManager& Instance();
+    static constexpr std::string_view TypeName = "ServerTimeManager";
     static const engine::DateTime Epoch;
 
     NTPServer timeServer = NTPServer::google;
@@ -46,9 +47,7 @@ public:
     int QueryCount() const { return queries_; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Query();
