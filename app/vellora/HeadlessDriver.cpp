@@ -7,6 +7,7 @@
 
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace vellora {
@@ -119,10 +120,16 @@ void HeadlessDriver::Tap(ScriptLine& line) {
 
 void HeadlessDriver::Type(ScriptLine& line) {
     std::string path = line.Word("node path");
-    line.Rest();
-    NodeAt(path);
-    // No control takes typed text yet.
-    throw ScriptError("node " + Quoted(path) + " takes no text");
+    std::string text = line.Rest();
+    engine::Node& node = NodeAt(path);
+    if (!node.GetComponent<engine::InputField>()) throw ScriptError("node " + Quoted(path) + " takes no text");
+    if (!engine::Input::TakesTap(node)) throw ScriptError("node " + Quoted(path) + " takes no text (it takes no tap)");
+    // A tap focuses the field, as a finger's would; the text is typed into it after, at the end of its text.
+    engine::Input::TapNode(node);
+    engine::Input::TypeText(std::move(text));
+    do {
+        Step();
+    } while (engine::Input::HasPendingEvents());
 }
 
 void HeadlessDriver::Frames(ScriptLine& line) {

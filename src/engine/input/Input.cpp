@@ -8,8 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/DragHandler.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -17,8 +19,9 @@ namespace engine {
 namespace {
 
 struct QueuedEvent {
-    enum class Kind { Down, Move, Up, Key } kind;
-    Vector2 position;
+    enum class Kind { Down, Move, Up, Key, Text } kind;
+    Vector2 position{};
+    std::string text{};
 };
 
 struct State {
@@ -31,6 +34,7 @@ struct State {
     bool key = false;       // this frame
     // The handler the current press went to.
     Ref<Component> pressedHandler;
+    Ref<InputField> focused;
 };
 
 State state;
@@ -43,6 +47,13 @@ PointerHandler* HandlerOf(const Node* node) {
         }
     }
     return nullptr;
+}
+
+// The handler of the current press, when it follows drags and takes the pointer now.
+DragHandler* Dragged() {
+    auto* drag = dynamic_cast<DragHandler*>(state.pressedHandler.Get());
+    auto* handler = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());
+    return drag && handler && handler->TakesPointer() ? drag : nullptr;
 }
 
 }  // namespace
@@ -64,6 +75,12 @@ void Input::PointerMove(Vector2 position) { state.queue.push_back({QueuedEvent::
 void Input::PointerUp(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Up, position}); }
 
 void Input::KeyDown() { state.queue.push_back({QueuedEvent::Kind::Key, {}}); }
+
+void Input::TypeText(std::string text) { state.queue.push_back({QueuedEvent::Kind::Text, {}, std::move(text)}); }
+
+InputField* Input::FocusedField() { return state.focused.Get(); }
+
+void Input::Focus(InputField* field) { state.focused = field; }
 
 void Input::TapNode(const Node& node) {
     Vector2 centre = node.WorldRect().Center();
@@ -106,24 +123,41 @@ void Input::RunFrame() {
         case QueuedEvent::Kind::Key:
             state.key = true;
             continue;
-        case QueuedEvent::Kind::Move:
-            if (state.held && !(event.position == state.position)) state.moved = true;
-            state.position = event.position;
+        case QueuedEvent::Kind::Text:
+            if (InputField* field = state.focused.Get()) field->Type(event.text);
             continue;
+        case QueuedEvent::Kind::Move: {
+            bool dragged = state.held && !(event.position == state.position);
+            state.position = event.position;
+            if (dragged) {
+                state.moved = true;
+                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
+            }
+            continue;
+        }
         case QueuedEvent::Kind::Down:
             state.position = event.position;
             // A second press without a release is only a move.
             if (state.held) {
                 state.moved = true;
+                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
                 continue;
             }
             state.held = true;
             state.pressed = true;
             state.pressedHandler = dynamic_cast<Component*>(HandlerAt(event.position));
+            if (state.focused.Get() && state.pressedHandler.Get() != state.focused.Get()) state.focused.Reset();
+            if (DragHandler* drag = Dragged()) drag->OnPointerDown(event.position);
             break;
         case QueuedEvent::Kind::Up: {
-            state.position = event.position;
-            if (!state.held) continue;
+            if (!state.held) {
+                state.position = event.position;
+                continue;
+            }
+            if (!(event.position == state.position)) {
+                state.position = event.position;
+                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
+            }
             state.held = false;
             state.released = true;
             auto* pressed = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "engine/Geometry.h"
 
 namespace engine {
 
 class Engine;
+class InputField;
 class Node;
 class PointerHandler;
 
@@ -23,7 +26,11 @@ struct Touch {
 // release (with the moves queued before it), so a press and its release are seen in two frames, as on a device.
 //
 // A press goes to the nearest pointer handler at or above the topmost graphic under the point; a release over
-// the same handler, while it takes the pointer, clicks it.
+// the same handler, while it takes the pointer, clicks it. A handler that also follows drags hears of the press
+// and of every move of the held pointer until its release, wherever the pointer goes.
+//
+// Typed text goes to the focused input field: a tap on a field focuses it, a press anywhere else takes the focus
+// away.
 class Input {
 public:
     // Sets the engine's input stage and forgets all earlier input.
@@ -33,6 +40,8 @@ public:
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position);
     static void KeyDown();
+    // Queues typed text (UTF-8) for the input field focused when it is taken; dropped when none is.
+    static void TypeText(std::string text);
     // Queues a press and a release at the centre of the node's rect.
     static void TapNode(const Node& node);
     // Events queued that no frame has taken yet.
@@ -42,6 +51,11 @@ public:
     static Node* RaycastTopmost(Vector2 point);
     // The node has a pointer handler that takes the pointer and that a tap at the node's centre would reach.
     static bool TakesTap(const Node& node);
+
+    // The input field typed text goes to; nullptr when none.
+    static InputField* FocusedField();
+    // Focuses `field` (nullptr: none).
+    static void Focus(InputField* field);
 
     // --- this frame's state
     static bool PointerPressedThisFrame();

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -18,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -34,14 +37,190 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An inline picture of a text, placed in the text's block (pixels, y down from its top-left corner).
+struct InlineSprite {
+    std::string file;  // empty: a placeholder square in the text's colour
+    SDL_Rect box{};
+};
+
 struct CachedText {
     Ref<const Text> owner;
     std::uint64_t revision = 0;
     int wrapWidth = 0;
-    TexturePtr texture;  // null for an empty text or one that could not be drawn
+    std::uint64_t atlasRevision = 0;
+    // Characters in the text's own colour, drawn white and tinted when shown (so a colour change needs no new
+    // rasterisation), and characters in colours of their own; either is null when it holds nothing.
+    TexturePtr tinted;
+    TexturePtr fixed;
+    std::vector<InlineSprite> sprites;
     int width = 0;
     int height = 0;
 };
+
+// A piece of a laid-out line: characters of one run, or a run's picture.
+struct Piece {
+    const TextRun* run = nullptr;
+    std::string text;
+    int x = 0;
+    int width = 0;
+    bool blank = false;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0;  // without trailing blanks
+};
+
+std::size_t CodePointLength(const std::string& text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end - at;
+}
+
+// Breaks a text's runs into lines no wider than `wrapWidth`: at line breaks, before a word that would not fit,
+// and inside a word wider than a line. Blanks that a wrap puts at the start of a line are dropped.
+class LineBreaker {
+public:
+    LineBreaker(int wrapWidth, std::function<TTF_Font*(const TextRun&)> font,
+                std::function<int(const TextRun&)> spriteWidth)
+        : wrapWidth_(wrapWidth), font_(std::move(font)), spriteWidth_(std::move(spriteWidth)) {
+        lines_.emplace_back();
+    }
+
+    std::vector<Line> Break(const std::vector<TextRun>& runs) {
+        for (const TextRun& run : runs) {
+            switch (run.kind) {
+            case TextRun::Kind::LineBreak:
+                FlushWord();
+                NewLine(false);
+                break;
+            case TextRun::Kind::Sprite:
+                FlushWord();
+                word_.push_back({&run, {}, 0, spriteWidth_(run), false});
+                FlushWord();
+                break;
+            case TextRun::Kind::Characters:
+                Characters(run);
+                break;
+            }
+        }
+        FlushWord();
+        for (Line& line : lines_) {
+            line.width = 0;
+            for (const Piece& piece : line.pieces) {
+                if (!piece.blank) line.width = piece.x + piece.width;
+            }
+        }
+        return std::move(lines_);
+    }
+
+private:
+    int Measure(const TextRun& run, const std::string& text) const {
+        int width = 0;
+        TTF_SizeUTF8(font_(run), text.c_str(), &width, nullptr);
+        return width;
+    }
+
+    void Characters(const TextRun& run) {
+        const std::string& text = run.text;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            bool blank = text[at] == ' ';
+            std::size_t end = at;
+            while (end < text.size() && (text[end] == ' ') == blank) ++end;
+            std::string part = text.substr(at, end - at);
+            if (blank) {
+                FlushWord();
+                if (!(x_ == 0 && wrapped_)) Place({&run, part, 0, Measure(run, part), true});
+            } else {
+                word_.push_back({&run, part, 0, Measure(run, part), false});
+            }
+            at = end;
+        }
+    }
+
+    // Places the word gathered so far (its parts may come from runs of different styles).
+    void FlushWord() {
+        if (word_.empty()) return;
+        int width = 0;
+        for (const Piece& part : word_) width += part.width;
+        if (x_ > 0 && x_ + width > wrapWidth_) NewLine(true);
+        if (width <= wrapWidth_ - x_) {
+            for (Piece& part : word_) Place(std::move(part));
+        } else {
+            for (Piece& part : word_) Split(std::move(part));
+        }
+        word_.clear();
+    }
+
+    // A part of a word too wide for a line, broken between characters.
+    void Split(Piece part) {
+        if (!part.run || part.text.empty()) {  // a picture cannot be broken
+            if (x_ > 0 && x_ + part.width > wrapWidth_) NewLine(true);
+            Place(std::move(part));
+            return;
+        }
+        std::string rest = std::move(part.text);
+        while (!rest.empty()) {
+            int extent = 0, count = 0;
+            TTF_MeasureUTF8(font_(*part.run), rest.c_str(), std::max(0, wrapWidth_ - x_), &extent, &count);
+            if (count <= 0) {
+                if (x_ > 0) {
+                    NewLine(true);
+                    continue;
+                }
+                count = 1;  // a character wider than a whole line stands alone
+            }
+            std::size_t bytes = 0;
+            for (int i = 0; i < count && bytes < rest.size(); ++i) bytes += CodePointLength(rest, bytes);
+            std::string head = rest.substr(0, bytes);
+            rest.erase(0, bytes);
+            Place({part.run, head, 0, Measure(*part.run, head), false});
+            if (!rest.empty()) NewLine(true);
+        }
+    }
+
+    void Place(Piece piece) {
+        piece.x = x_;
+        x_ += piece.width;
+        lines_.back().pieces.push_back(std::move(piece));
+    }
+
+    void NewLine(bool wrapped) {
+        lines_.emplace_back();
+        x_ = 0;
+        wrapped_ = wrapped;
+    }
+
+    int wrapWidth_;
+    std::function<TTF_Font*(const TextRun&)> font_;
+    std::function<int(const TextRun&)> spriteWidth_;
+    std::vector<Line> lines_;
+    std::vector<Piece> word_;
+    int x_ = 0;
+    bool wrapped_ = false;
+};
+
+// The part of `room` left of a line, by the alignment's column.
+int AlignmentShare(TextAlignment alignment, int room) {
+    switch (alignment) {
+    case TextAlignment::UpperCenter:
+    case TextAlignment::MiddleCenter:
+    case TextAlignment::LowerCenter:
+        return room / 2;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight:
+        return room;
+    default:
+        return 0;
+    }
+}
 
 void EnsureImageLoader() {
     static bool ready = [] {
@@ -132,48 +311,125 @@ struct Renderer::Impl {
         return it->second.get();
     }
 
-    const CachedText& TextTexture(const Text& text, int wrapWidth) {
+    TTF_Font* FontOf(const Text& text, const TextRun& run) {
+        TTF_Font* font = Font(text.Bold() || run.bold, text.FontSize());
+        return font ? font : Font(text.Bold(), text.FontSize());
+    }
+
+    // The drawn width of an inline picture `height` tall: a picture keeps its shape, a placeholder is square.
+    int SpriteWidth(const std::string& file, int height) {
+        SDL_Texture* texture = file.empty() ? nullptr : Sprite(file);
+        int width = 0, pictureHeight = 0;
+        if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &pictureHeight) != 0) return height;
+        if (pictureHeight <= 0) return height;
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * width / pictureHeight)));
+    }
+
+    // A layer of a text's block, made on first use; null (logged) when it cannot be made.
+    SDL_Surface* Layer(SurfacePtr& layer, const Text& text, int width, int height) {
+        if (!layer) {
+            layer.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!layer) Log::Warning("Cannot draw the text of " + text.GetNode().Path() + ": " + SDL_GetError());
+        }
+        return layer.get();
+    }
+
+    TexturePtr ToTexture(const SurfacePtr& layer) {
+        if (!layer) return nullptr;
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer, layer.get()));
+        if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        return texture;
+    }
+
+    const CachedText& TextTexture(Text& text, int wrapWidth) {
         CachedText& cached = texts[&text];
         // A new text at the address of a destroyed one starts afresh.
-        bool stale = cached.owner.Get() != &text || cached.revision != text.Revision() || cached.wrapWidth != wrapWidth;
+        bool stale = cached.owner.Get() != &text || cached.revision != text.Revision() ||
+                     cached.wrapWidth != wrapWidth || cached.atlasRevision != SpriteAtlas::Revision();
         if (!stale) return cached;
+        cached = CachedText{};
         cached.owner = Ref<const Text>(&text);
         cached.revision = text.Revision();
         cached.wrapWidth = wrapWidth;
-        cached.texture.reset();
-        cached.width = cached.height = 0;
-        if (text.GetText().empty()) return cached;
+        cached.atlasRevision = SpriteAtlas::Revision();
+        if (text.Runs().empty()) return cached;
         TTF_Font* font = Font(text.Bold(), text.FontSize());
         if (!font) return cached;
-        int align = TTF_WRAPPED_ALIGN_LEFT;
-        switch (text.Alignment()) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            align = TTF_WRAPPED_ALIGN_CENTER;
-            break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            align = TTF_WRAPPED_ALIGN_RIGHT;
-            break;
-        default:
-            break;
-        }
-        TTF_SetFontWrappedAlign(font, align);
         ++rasterizations;
-        // Drawn white and tinted when shown, so a colour change needs no new rasterisation.
-        SDL_Surface* drawn =
-            TTF_RenderUTF8_Blended_Wrapped(font, text.GetText().c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
-        if (!drawn) {
-            Log::Warning("Cannot draw the text of " + text.GetNode().Path() + ": " + TTF_GetError());
-            return cached;
+        const int lineSkip = TTF_FontLineSkip(font);
+        const int pictureHeight = TTF_FontHeight(font);
+        auto fontOf = [&](const TextRun& run) { return FontOf(text, run); };
+        auto spriteWidth = [&](const TextRun& run) {
+            return SpriteWidth(SpriteAtlas::Find(run.atlas, run.spriteIndex), pictureHeight);
+        };
+        LineBreaker breaker(wrapWidth, fontOf, spriteWidth);
+        std::vector<Line> lines = breaker.Break(text.Runs());
+        for (const Line& line : lines) cached.width = std::max(cached.width, line.width);
+        cached.height = static_cast<int>(lines.size()) * lineSkip;
+
+        TextLayout layout;
+        layout.revision = text.Revision();
+        layout.size = {static_cast<float>(cached.width), static_cast<float>(cached.height)};
+        SurfacePtr tinted, fixed;
+        for (std::size_t number = 0; number < lines.size(); ++number) {
+            const Line& line = lines[number];
+            const int offset = AlignmentShare(text.Alignment(), cached.width - line.width);
+            const int top = static_cast<int>(number) * lineSkip;
+            for (const Piece& piece : line.pieces) {
+                if (piece.run->link < 0) continue;
+                Rect box{static_cast<float>(offset + piece.x), static_cast<float>(cached.height - top - lineSkip),
+                         static_cast<float>(piece.width), static_cast<float>(lineSkip)};
+                layout.linkBoxes.push_back({piece.run->link, box});
+            }
+            // Neighbouring pieces of one look are drawn with one call.
+            for (std::size_t first = 0; first < line.pieces.size();) {
+                const Piece& start = line.pieces[first];
+                const TextRun& run = *start.run;
+                if (run.kind == TextRun::Kind::Sprite) {
+                    cached.sprites.push_back({SpriteAtlas::Find(run.atlas, run.spriteIndex),
+                                              {offset + start.x, top + (lineSkip - pictureHeight) / 2, start.width,
+                                               pictureHeight}});
+                    ++first;
+                    continue;
+                }
+                auto lookOf = [&](const TextRun& of) {
+                    std::optional<Color> color = of.link >= 0 ? text.LinkColor(of.link) : std::nullopt;
+                    return std::pair(FontOf(text, of), color ? color : of.color);
+                };
+                const auto look = lookOf(run);
+                std::string joined;
+                bool visible = false;
+                std::size_t end = first;
+                for (; end < line.pieces.size(); ++end) {
+                    const Piece& next = line.pieces[end];
+                    if (next.run->kind != TextRun::Kind::Characters || lookOf(*next.run) != look) break;
+                    joined += next.text;
+                    visible = visible || !next.blank;
+                }
+                first = end;
+                if (!visible || cached.width <= 0) continue;
+                const auto& [runFont, color] = look;
+                SDL_Color shown{255, 255, 255, 255};
+                if (color) {
+                    shown = {Color::ToByte(color->r), Color::ToByte(color->g), Color::ToByte(color->b),
+                             Color::ToByte(color->a)};
+                }
+                SurfacePtr drawn(TTF_RenderUTF8_Blended(runFont, joined.c_str(), shown));
+                SDL_Surface* layer = Layer(color ? fixed : tinted, text, cached.width, cached.height);
+                if (!drawn) {
+                    Log::Warning("Cannot draw the text of " + text.GetNode().Path() + ": " + TTF_GetError());
+                    continue;
+                }
+                if (!layer) continue;
+                // Pieces do not overlap: each is copied as it is, transparent edges and all.
+                SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect at{offset + start.x, top, drawn->w, drawn->h};
+                SDL_BlitSurface(drawn.get(), nullptr, layer, &at);
+            }
         }
-        cached.texture.reset(SDL_CreateTextureFromSurface(renderer, drawn));
-        cached.width = drawn->w;
-        cached.height = drawn->h;
-        SDL_FreeSurface(drawn);
-        if (cached.texture) SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+        cached.tinted = ToTexture(tinted);
+        cached.fixed = ToTexture(fixed);
+        text.SetLayout(std::move(layout));
         return cached;
     }
 
@@ -208,7 +464,7 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawText(const Text& text, float alpha, const Rect& world) {
+    void DrawText(Text& text, float alpha, const Rect& world) {
         Color color = text.GetColor();
         float shownAlpha = color.a * alpha;
         if (!(shownAlpha > 0.0f)) return;
@@ -217,41 +473,33 @@ struct Renderer::Impl {
         if (!(scale.x > 0.0f) || !(scale.y > 0.0f)) return;
         int wrapWidth = std::max(1, static_cast<int>(std::lround(world.width / scale.x)));
         const CachedText& cached = TextTexture(text, wrapWidth);
-        if (!cached.texture) return;
-        SDL_FRect box = ToPixels(world);
-        SDL_FRect target{box.x, box.y, cached.width * scale.x, cached.height * scale.y};
-        switch (text.Alignment()) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            target.x += (box.w - target.w) * 0.5f;
-            break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            target.x += box.w - target.w;
-            break;
-        default:
-            break;
+        if (!cached.tinted && !cached.fixed && cached.sprites.empty()) return;
+        SDL_FRect target = ToPixels(text.Place(world, {cached.width * scale.x, cached.height * scale.y}));
+        const Uint8 alphaByte = Color::ToByte(shownAlpha);
+        const Uint8 r = Color::ToByte(color.r), g = Color::ToByte(color.g), b = Color::ToByte(color.b);
+        if (SDL_Texture* tinted = cached.tinted.get()) {
+            SDL_SetTextureColorMod(tinted, r, g, b);
+            SDL_SetTextureAlphaMod(tinted, alphaByte);
+            SDL_RenderCopyF(renderer, tinted, nullptr, &target);
         }
-        switch (text.Alignment()) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            target.y += (box.h - target.h) * 0.5f;
-            break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
-            target.y += box.h - target.h;
-            break;
-        default:
-            break;
+        if (SDL_Texture* fixed = cached.fixed.get()) {
+            SDL_SetTextureColorMod(fixed, 255, 255, 255);
+            SDL_SetTextureAlphaMod(fixed, alphaByte);
+            SDL_RenderCopyF(renderer, fixed, nullptr, &target);
         }
-        SDL_Texture* texture = cached.texture.get();
-        SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
-        SDL_SetTextureAlphaMod(texture, Color::ToByte(shownAlpha));
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        for (const InlineSprite& sprite : cached.sprites) {
+            SDL_FRect box{target.x + sprite.box.x * scale.x, target.y + sprite.box.y * scale.y, sprite.box.w * scale.x,
+                          sprite.box.h * scale.y};
+            if (SDL_Texture* picture = sprite.file.empty() ? nullptr : Sprite(sprite.file)) {
+                SDL_SetTextureColorMod(picture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(picture, alphaByte);
+                SDL_RenderCopyF(renderer, picture, nullptr, &box);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, r, g, b, alphaByte);
+                SDL_RenderFillRectF(renderer, &box);
+            }
+        }
     }
 
     // Drops the textures of destroyed texts.
@@ -350,7 +598,7 @@ void Renderer::Draw() {
             }
             if (auto* image = dynamic_cast<const Image*>(entry.graphic)) {
                 impl.DrawImage(*image, entry.alpha, world);
-            } else if (auto* text = dynamic_cast<const Text*>(entry.graphic)) {
+            } else if (auto* text = dynamic_cast<Text*>(entry.graphic)) {
                 impl.DrawText(*text, entry.alpha, world);
             }
         }
@@ -414,6 +662,9 @@ bool Renderer::PollQuit() {
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::KeyDown();
+            break;
+        case SDL_TEXTINPUT:
+            Input::TypeText(event.text.text);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

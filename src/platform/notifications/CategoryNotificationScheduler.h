@@ -18,7 +18,7 @@ public:
     virtual void Initialize() = 0;
     // Schedules `content` to fire `delaySeconds` from now (0 or less: now) and returns its id; "" when the
     // module is not initialised or the device refused it (logged).
-    virtual std::string Schedule(const NotificationContent& content, std::int32_t delaySeconds) = 0;
+    virtual std::string Schedule(const CategoryNotificationContent& content, std::int32_t delaySeconds) = 0;
     // An id that is not pending (fired, cancelled, another scheduler's, or unknown) changes nothing.
     virtual void CancelPending(const std::string& id) = 0;
     virtual void CancelAllPending() = 0;

@@ -15,7 +15,7 @@ void LocalCategoryNotificationScheduler::Initialize() {
     initialized_ = true;
 }
 
-std::string LocalCategoryNotificationScheduler::Schedule(const NotificationContent& content,
+std::string LocalCategoryNotificationScheduler::Schedule(const CategoryNotificationContent& content,
                                                          std::int32_t delaySeconds) {
     book_.RecordCall("Schedule", {content.title, content.subtitle, content.body, content.smallIcon,
                                   content.categoryId, std::to_string(delaySeconds)});

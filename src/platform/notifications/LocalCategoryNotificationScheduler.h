@@ -20,7 +20,7 @@ public:
 
     bool IsInitialized() const override { return initialized_; }
     void Initialize() override;
-    std::string Schedule(const NotificationContent& content, std::int32_t delaySeconds) override;
+    std::string Schedule(const CategoryNotificationContent& content, std::int32_t delaySeconds) override;
     void CancelPending(const std::string& id) override;
     void CancelAllPending() override;
     void ClearDelivered() override;

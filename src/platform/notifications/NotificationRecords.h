@@ -5,13 +5,13 @@
 namespace platform {
 
 // What a category notification shows.
-struct NotificationContent {
+struct CategoryNotificationContent {
     std::string title;
     std::string subtitle;
     std::string body;
     std::string smallIcon;  // an icon resource name
     std::string categoryId;
-    bool operator==(const NotificationContent&) const = default;
+    bool operator==(const CategoryNotificationContent&) const = default;
 };
 
 // A channel the channel scheduler's notifications are posted on.
@@ -33,7 +33,7 @@ struct ChannelNotification {
 // A notification as a scheduler keeps it; `fireUtcTicks` is when it fires (pending) or fired (delivered).
 struct ScheduledCategoryNotification {
     std::string id;
-    NotificationContent content;
+    CategoryNotificationContent content;
     std::int64_t fireUtcTicks = 0;
 };
 

@@ -19,12 +19,12 @@ namespace {
 
 constexpr std::int64_t Second = engine::Clock::TicksPerSecond;
 
-NotificationContent Food() {
+CategoryNotificationContent Food() {
     return {"Wooho! Food Photo Uploaded", "Foods Photo Ready", "Collect Your Reward for Food Photo Upload", "food",
             "Loc_notifi_id"};
 }
 
-NotificationContent Meme() {
+CategoryNotificationContent Meme() {
     return {"Haha! Meme Uploaded", "Meme is Ready", "Collect Your Reward for Meme Upload", "meme", "Loc_notifi_id"};
 }
 
