@@ -13,12 +13,17 @@ namespace vellora {
 
 namespace {
 
+// Seconds from 1970 that a date can hold (years 1 to 9999).
+constexpr std::int64_t MinStamp = -62'135'596'800;
+constexpr std::int64_t MaxStamp = 253'402'300'799;
+
 std::int64_t ParseStamp(const std::string& text) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
         throw std::invalid_argument("not a timestamp: " + text);
     }
+    if (value < MinStamp || value > MaxStamp) throw std::out_of_range("timestamp out of range: " + text);
     return value;
 }
 

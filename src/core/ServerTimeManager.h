@@ -37,7 +37,7 @@ public:
     static engine::DateTime ConvertTimestampToUTC(std::int64_t timestamp);
     static engine::DateTime ConvertTimestampToLocal(std::int64_t timestamp);
     // The date of `timestamp2` minus the date of `timestamp1`, in ticks. Throws std::invalid_argument for a
-    // text that is not a signed decimal number.
+    // text that is not a signed decimal number, std::out_of_range for one no date can hold.
     static std::int64_t GetTimeDifferenceFromTimestamp(const std::string& timestamp1, const std::string& timestamp2);
     static std::uint32_t SwapEndianness(std::uint64_t x);
 

@@ -66,6 +66,7 @@ TEST_F(ServerTimeManagerTest, StampArithmetic) {
     EXPECT_EQ(ServerTimeManager::GetTimeDifferenceFromTimestamp("100", "86500"), day);
     EXPECT_EQ(ServerTimeManager::GetTimeDifferenceFromTimestamp("86500", "100"), -day);
     EXPECT_THROW(ServerTimeManager::GetTimeDifferenceFromTimestamp("12x", "100"), std::invalid_argument);
+    EXPECT_THROW(ServerTimeManager::GetTimeDifferenceFromTimestamp("100", "9223372036854775807"), std::out_of_range);
     EXPECT_EQ(ServerTimeManager::GenerateTimestamp(engine::DateTime::Utc(ServerTimeManager::Epoch.ticks + 19'999'999)), 1);
     EXPECT_EQ(ServerTimeManager::SwapEndianness(0xAABBCCDD11223344ULL), 0x44332211u);
     clock->SetOffsetSeconds(3600);

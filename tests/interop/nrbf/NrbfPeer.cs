@@ -3,10 +3,14 @@
 //
 //   mono Lumenta.Core.exe write DIR   writes DIR/<case>.vlr for every case with the standard serialiser
 //   mono Lumenta.Core.exe check DIR   reads DIR/<case>.vlr for every case and compares it with the case
+//   mono Lumenta.Core.exe time FILE N reads the record in FILE, then times N writes and N reads of it with the
+//                                     standard serialiser (bench/savefile)
 //
 // The cases must match those of the C++ side (NrbfInteropTest.cpp) value for value.
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
+using System.Globalization;
 using System.IO;
 using System.Linq;
 using System.Reflection;
@@ -216,11 +220,41 @@ public static class NrbfPeer {
         return failures == 0 ? 0 : 1;
     }
 
+    // Prints the mean time of one write ("encode_ns") and of one read ("decode_ns") in nanoseconds, each
+    // after a warm-up that lets the runtime compile the serialiser's code first. A write makes a new stream and
+    // a read reads from one over the bytes, as the game's own codec makes and reads a byte buffer.
+    static int Time(string file, int count) {
+        var formatter = new BinaryFormatter();
+        byte[] bytes = File.ReadAllBytes(file);
+        var record = formatter.Deserialize(new MemoryStream(bytes)) as PlayerCloudData;
+        if (record == null) {
+            Console.Error.WriteLine(file + ": not a PlayerCloudData");
+            return 1;
+        }
+        for (int i = 0; i < Math.Max(count / 10, 10); ++i) {
+            formatter.Serialize(new MemoryStream(), record);
+            formatter.Deserialize(new MemoryStream(bytes));
+        }
+        var clock = Stopwatch.StartNew();
+        for (int i = 0; i < count; ++i) formatter.Serialize(new MemoryStream(), record);
+        double encode = clock.Elapsed.Ticks * 100.0 / count;
+        clock.Restart();
+        for (int i = 0; i < count; ++i) formatter.Deserialize(new MemoryStream(bytes));
+        double decode = clock.Elapsed.Ticks * 100.0 / count;
+        Console.WriteLine("encode_ns " + encode.ToString("R", CultureInfo.InvariantCulture));
+        Console.WriteLine("decode_ns " + decode.ToString("R", CultureInfo.InvariantCulture));
+        return 0;
+    }
+
     public static int Main(string[] args) {
         Console.OutputEncoding = new UTF8Encoding(false);
         if (args.Length == 2 && args[0] == "write") return Write(args[1]);
         if (args.Length == 2 && args[0] == "check") return Check(args[1]);
-        Console.Error.WriteLine("usage: NrbfPeer write|check DIR");
+        int count;
+        if (args.Length == 3 && args[0] == "time" && int.TryParse(args[2], out count) && count > 0) {
+            return Time(args[1], count);
+        }
+        Console.Error.WriteLine("usage: NrbfPeer write|check DIR, or NrbfPeer time FILE N");
         return 2;
     }
 }

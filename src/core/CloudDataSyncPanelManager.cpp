@@ -1,0 +1,15 @@
+#include "core/CloudDataSyncPanelManager.h"
+
+#include "core/PlayerCloudDataManager.h"
+
+namespace vellora {
+
+void CloudDataSyncPanelManager::OnEnable() {
+    progress_ = PlayerCloudDataManager::OnProgress.Subscribe([this](const std::string& text) {
+        if (statusText) statusText->SetText(text);
+    });
+}
+
+void CloudDataSyncPanelManager::OnDisable() { progress_.Reset(); }
+
+}  // namespace vellora
