@@ -42,7 +42,10 @@ int main(int argc, char* argv[]) {
         if (options.script) return vellora::HeadlessFrontEnd(engine).RunScript(scene, *options.script);
         vellora::StopSignals signals;
         if (!options.headless) {
-            if (auto window = vellora::WindowFrontEnd::Open(engine)) return window->Run(scene, signals);
+            if (auto window = vellora::WindowFrontEnd::Open(engine)) {
+                vellora::DeviceServices::UseDesktopBrowser();
+                return window->Run(scene, signals);
+            }
             std::cerr << "vellora: running headless; stop it with Ctrl+C" << std::endl;
         }
         return vellora::HeadlessFrontEnd(engine).Run(scene, signals);

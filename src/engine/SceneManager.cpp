@@ -29,8 +29,15 @@ Scene& SceneManager::LoadScene(const std::string& name) {
     }
     // Awake and enable run once the whole scene exists, root by root; nodes the builder moved to the
     // persistent scene wake with them.
-    for (std::size_t i = 0; current_ && i < current_->Roots().size(); ++i) engine.Reconcile(*current_->Roots()[i]);
-    for (std::size_t i = 0; i < persistent_->Roots().size(); ++i) engine.Reconcile(*persistent_->Roots()[i]);
+    // Taken first: a root that moves itself to the persistent scene while it wakes must not make the next one
+    // be skipped.
+    std::vector<Ref<Node>> roots;
+    for (Scene* scene : {current_.get(), persistent_.get()}) {
+        for (auto& root : scene->Roots()) roots.emplace_back(root.get());
+    }
+    for (auto& root : roots) {
+        if (root) engine.Reconcile(*root);
+    }
     sceneLoaded.Invoke(*current_);
     return *current_;
 }

@@ -92,6 +92,20 @@ TEST_F(LifecycleTest, SceneComponentsWakeOnlyAfterTheWholeSceneIsBuilt) {
     EXPECT_EQ(calls, (Calls{"built a", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
+class MovesItselfToPersistent : public engine::Component {
+protected:
+    void Awake() override { engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode()); }
+};
+
+TEST_F(LifecycleTest, ARootMovingItselfToThePersistentSceneWhileWakingSkipsNoOtherRoot) {
+    engine->Scenes().Register("Moving", [](engine::Scene& scene) {
+        scene.CreateRoot("Kept").AddComponent<MovesItselfToPersistent>();
+        scene.CreateRoot("Next").AddComponent<Recorder>("next");
+    });
+    engine->Scenes().LoadScene("Moving");
+    EXPECT_EQ(calls, (Calls{"next.Awake", "next.OnEnable"}));
+}
+
 class SelfDestroyer : public engine::Component {
 public:
     int updates = 0;

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Node;
+class Slider;
+class Toggle;
+}  // namespace engine
+
+namespace vellora {
+
+class VLNavigationSystem;
+class VLSettingsManager;
+class VLSwitchController;
+
+// The settings panel: the music and sound-effect volumes (sliders in decibels, -80 to 0), the music and
+// sound-effect switches, the vibration and notification switches, the rate button and the feedback, bug-report
+// and feature-request forms, each wired to the component that keeps it. Its managers sit on the panel itself,
+// so they show the kept state each time it opens.
+class SettingsPanelBuilder {
+public:
+    static constexpr float MinVolume = -80.0f;
+    static constexpr float MaxVolume = 0.0f;
+
+    // Builds the panel `name` under `screen` and returns its VLSettingsManager (on the panel's node).
+    static VLSettingsManager& Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation);
+
+private:
+    static engine::Slider& VolumeRow(engine::Node& panel, const std::string& name, const std::string& label,
+                                     float top);
+    static VLSwitchController& SwitchRow(engine::Node& panel, const std::string& name, const std::string& label,
+                                         float top);
+    static engine::Toggle& ToggleRow(engine::Node& panel, const std::string& name, const std::string& label,
+                                     float top);
+    // A row's label on the left; returns the row.
+    static engine::Node& Row(engine::Node& panel, const std::string& name, const std::string& label, float top,
+                             float height);
+};
+
+}  // namespace vellora

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "TestEngine.h"
+#include "core/PlayerRecord.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "platform/analytics/LocalEngineAnalytics.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/haptics/LocalHaptics.h"
+#include "platform/mobile/Browser.h"
+#include "platform/mobile/MobileServicesRuntime.h"
+#include "platform/mobile/RatingDialog.h"
+#include "platform/notifications/CategoryNotificationScheduler.h"
+#include "platform/notifications/ChannelNotificationScheduler.h"
+#include "platform/notifications/LocalChannelNotificationScheduler.h"
+#include "platform/settings/Settings.h"
+#include "platform/views/Views.h"
+#include "scenes/DeviceServices.h"
+#include "scenes/MainMenuSceneBuilder.h"
+#include "scenes/PanelViewsBuilder.h"
+#include "scenes/SceneRegistry.h"
+#include "shell/DisplayDialogManager.h"
+#include "shell/InGameNotificationManager.h"
+#include "shell/LocalNotificationSystem.h"
+#include "shell/MessagePopupManager.h"
+#include "shell/QAnalyticsConstants.h"
+#include "shell/QAnalyticsController.h"
+#include "shell/VLNavigationSystem.h"
+#include "shell/VLSwitchController.h"
+
+namespace vellora {
+namespace {
+
+using PanelType = VLNavigationSystem::PanelType;
+
+constexpr const char* Menu = "MainMenu";
+const std::string Settings = "MainMenu/SettingsPanel/";
+
+// The main-menu scene on a device of its own, as the program starts it.
+class MainMenuSceneTest : public testsupport::EngineTest {
+protected:
+    MainMenuSceneTest() {
+        DeviceServices::Install(device.Path());
+        engine::Input::Install(*engine);
+        SceneRegistry::RegisterAll(engine->Scenes());
+        engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
+        Frames(1);
+    }
+
+    ~MainMenuSceneTest() override {
+        engine.reset();
+        platform::Settings::Install(nullptr);
+        platform::Views::Install(nullptr);
+        platform::AudioMixer::Install(nullptr);
+        platform::AudioManager::Install(nullptr);
+        platform::Haptics::Install(nullptr);
+        platform::Browser::Install(nullptr);
+        platform::RatingDialog::Install(nullptr);
+        platform::MobileServicesRuntime::Install(nullptr);
+        platform::CategoryNotificationScheduler::Install(nullptr);
+        platform::ChannelNotificationScheduler::Install(nullptr);
+        PlayerRecord::Current().Replace(PlayerCloudData{});
+        PlayerRecord::Current().ClearChanged();
+    }
+
+    engine::Node& At(const std::string& path) {
+        engine::Node* node = engine->Scenes().Find(path);
+        if (!node) throw std::runtime_error("no node at " + path);
+        return *node;
+    }
+    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
+
+    // A tap as a finger gives it: only where a control takes it, then the press and the release.
+    void Tap(const std::string& path) {
+        engine::Node& node = At(path);
+        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
+        engine::Input::TapNode(node);
+        Frames(2);
+    }
+    // A tap, then time for the views and switches to finish moving.
+    void TapAndSettle(const std::string& path) {
+        Tap(path);
+        Seconds(0.6);
+    }
+
+    platform::Views& Views() { return platform::Views::Current(); }
+    bool Visible(const std::string& name) { return Views().IsVisible(Menu, name); }
+    VLNavigationSystem& Navigation() { return *VLNavigationSystem::Instance(); }
+
+    // The wire names the engine's analytics received, oldest first.
+    std::vector<std::string> SentEvents() {
+        auto analytics = std::dynamic_pointer_cast<platform::LocalEngineAnalytics>(
+            DeviceServices::Analytics().engineAnalytics);
+        std::vector<std::string> names;
+        for (const auto& call : analytics->Calls()) names.push_back(call.arguments.value("name", ""));
+        return names;
+    }
+    static std::string Wire(ANALYTICS_EVENTS event) {
+        return QAnalyticsConstants::GetEventName(static_cast<int>(event));
+    }
+
+    testsupport::TempDir device;
+};
+
+TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeAndTheBarsStartShown) {
+    const auto& names = VLNavigationSystem::DefaultPanelNames();
+    ASSERT_EQ(names.size(), std::size_t{VLNavigationSystem::PanelCount});
+    EXPECT_EQ(Navigation().PanelName, names);
+    EXPECT_EQ(Navigation().Category, Menu);
+
+    std::set<const engine::Node*> nodes;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        platform::View* view = Views().Find(Menu, names[i]);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetNode().Path(), std::string(Menu) + "/" + names[i]);
+        nodes.insert(&view->GetNode());
+        const bool shownAtStart = i == static_cast<std::size_t>(PanelType::ProfilePanel) ||
+                                  i == static_cast<std::size_t>(PanelType::TopPanel) ||
+                                  i == static_cast<std::size_t>(PanelType::BottomPanel);
+        EXPECT_EQ(view->IsVisible(), shownAtStart);
+    }
+    EXPECT_EQ(nodes.size(), names.size()) << "42 views, one per panel, the two bars among them";
+    EXPECT_EQ(names[static_cast<int>(PanelType::TopPanel)], "TopPanel");
+    EXPECT_EQ(names[static_cast<int>(PanelType::BottomPanel)], "BottomPanel");
+
+    // Reached under second names too: the reward screen hides the home panel as "ProfilePanel", and back from a
+    // single post shows the feed list as "UserFeedPanel".
+    EXPECT_EQ(Views().Find(Menu, "ProfilePanel"), Views().Find(Menu, names[0]));
+    EXPECT_EQ(Views().Find(Menu, "UserFeedPanel"), Views().Find(Menu, names[24]));
+    // The toast sits where its manager shows it.
+    EXPECT_NE(Views().Find(MessagePopupManager::ViewCategory, MessagePopupManager::ViewName), nullptr);
+}
+
+TEST_F(MainMenuSceneTest, PanelsNotYetBuiltShowTheirTitleInWords) {
+    const struct {
+        const char* view;
+        const char* title;
+    } cases[] = {
+        {"HomeScreenPanel", "Home Screen"},  {"ShopPanel", "Shop"},       {"LevelInfo", "Level Info"},
+        {"FeedSinglePostPanel", "Feed Single Post"}, {"FeedPanel", "Feed"}, {"UploadDetails", "Upload Details"},
+        {"FeaturePanel", "Feature"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PanelViewsBuilder::Title(c.view), c.title);
+        EXPECT_EQ(TextAt(std::string(Menu) + "/" + c.view + "/Title"), c.title);
+    }
+    EXPECT_EQ(PanelViewsBuilder::Title("Panel"), "Panel") << "a name that is only the suffix keeps it";
+    EXPECT_EQ(TextAt(Settings + "Title"), "Settings");
+}
+
+TEST_F(MainMenuSceneTest, BarButtonsOpenTheirPanelsThroughTheNavigation) {
+    const struct {
+        const char* button;
+        PanelType panel;
+    } cases[] = {
+        {"MainMenu/BottomPanel/FeedButton", PanelType::UserFeedPanel},
+        {"MainMenu/BottomPanel/HomeButton", PanelType::ProfilePanel},
+        {"MainMenu/BottomPanel/StatsButton", PanelType::GameStatsPanel},
+        {"MainMenu/BottomPanel/ShopButton", PanelType::ShopPanel},
+        {"MainMenu/BottomPanel/SettingsButton", PanelType::SettingsPanel},
+    };
+    // The top bar is shown with the home panel; any panel the navigation shows hides it.
+    TapAndSettle("MainMenu/TopPanel/NotificationsButton");
+    EXPECT_EQ(Navigation().currentPanelInt, static_cast<int>(PanelType::NotificationPanel));
+    EXPECT_TRUE(Visible("NotificationPanel"));
+    EXPECT_FALSE(Visible("TopPanel"));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        TapAndSettle(c.button);
+        EXPECT_EQ(Navigation().currentPanelInt, static_cast<int>(c.panel));
+        const auto& names = Navigation().PanelName;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool shown = i == static_cast<std::size_t>(c.panel) ||
+                               i == static_cast<std::size_t>(PanelType::BottomPanel);
+            EXPECT_EQ(Visible(names[i]), shown) << names[i];
+        }
+    }
+    auto& haptics = dynamic_cast<platform::LocalHaptics&>(platform::Haptics::Current());
+    EXPECT_TRUE(haptics.Records().empty()) << "vibration is off until the player switches it on";
+    platform::Settings::Current().SetInt("VibrationStatus", 1);
+    TapAndSettle("MainMenu/BottomPanel/ShopButton");
+    ASSERT_EQ(haptics.Records().size(), 1u);
+    EXPECT_EQ(haptics.Records()[0].type, platform::HapticType::Selection);
+}
+
+TEST_F(MainMenuSceneTest, FormsOpenedFromTheSettingsGoBackToThemWithTheBottomBar) {
+    TapAndSettle("MainMenu/BottomPanel/SettingsButton");
+    TapAndSettle(Settings + "BugReportButton");
+    EXPECT_TRUE(Visible("BugReportPanel"));
+    EXPECT_FALSE(Visible("BottomPanel")) << "the forms hide the bottom bar";
+
+    TapAndSettle("MainMenu/BugReportPanel/BackButton");
+    EXPECT_TRUE(Visible("SettingsPanel"));
+    EXPECT_TRUE(Visible("BottomPanel"));
+    TapAndSettle(Settings + "BackButton");
+    EXPECT_TRUE(Visible("HomeScreenPanel"));
+}
+
+TEST_F(MainMenuSceneTest, EveryPopupTemplateHasItsSlotsInOrderOnItsCard) {
+    const auto& upload = Navigation().popUpName;
+    ASSERT_EQ(upload.size(), 3u);
+    const struct {
+        std::string name;
+        std::size_t labels, images, buttons;
+    } cases[] = {
+        {"WarningMessagePopUp", 2, 0, 2},
+        {"ComingSoonPopUp", 0, 0, 1},
+        {"BetaTestPopUp", 0, 0, 1},
+        {"SarcasmModePopUp", 0, 0, 3},
+        {"StoryPopUp", 3, 0, 1},
+        {"InfoPopUp", 1, 0, 1},
+        {"ForceUpdatePopUp", 0, 0, 1},
+        {"FeedbackPopup", 0, 10, 5},
+        {"FeedbackFeatureReqBugPopUp", 0, 0, 4},
+        {"QueueUploadInProgressPopUp", 2, 1, 2},
+        {"DeveloperMessagePopUp", 0, 0, 2},
+        {upload[0], 2, 1, 2},
+        {upload[1], 2, 0, 1},
+        {upload[2], 3, 0, 1},
+        {"LevelUpPopUp", 1, 6, 1},
+        {"BuyVelloraMoneyPopUp", 3, 0, 2},
+        {"BuyCoinsStorePopUp", 1, 0, 7},
+        {"BuyTravelGamePopUp", 1, 0, 2},
+        {"IAPPopUp", 2, 0, 1},
+        {"InvoicePopUp", 10, 5, 2},
+        {"WardrobeItemNotAvailablePopUp", 1, 1, 1},
+        {"InviteFriendsPopUp", 0, 0, 2},
+        {"NotificationPopup", 2, 1, 2},
+    };
+    std::set<std::string> distinct(upload.begin(), upload.end());
+    EXPECT_EQ(distinct.size(), 3u) << "the upload boards' three popups are three templates";
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<platform::Popup> popup = Views().GetPopup(c.name);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->LabelCount(), c.labels);
+        EXPECT_EQ(popup->ImageCount(), c.images);
+        EXPECT_EQ(popup->ButtonCount(), c.buttons);
+
+        popup->Show();
+        Seconds(0.5);
+        engine::Node* card = popup->GetNode().Find("Card");
+        ASSERT_NE(card, nullptr);
+        const engine::Rect bounds = card->WorldRect();
+        auto inside = [&bounds](const engine::Node& node) {
+            const engine::Rect r = node.WorldRect();
+            return r.x >= bounds.x - 0.01f && r.y >= bounds.y - 0.01f &&
+                   r.x + r.width <= bounds.x + bounds.width + 0.01f &&
+                   r.y + r.height <= bounds.y + bounds.height + 0.01f;
+        };
+        for (std::size_t i = 0; i < c.buttons; ++i) {
+            engine::Button* button = popup->Button(i);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(inside(button->GetNode())) << "button " << i;
+            EXPECT_TRUE(engine::Input::TakesTap(button->GetNode())) << "button " << i;
+        }
+        // Nothing of the card spills over its edge.
+        for (const auto& child : card->Children()) EXPECT_TRUE(inside(*child)) << child->Name();
+        popup->Hide();
+        Seconds(0.5);
+    }
+}
+
+TEST_F(MainMenuSceneTest, AWarningPopupShowsItsButtonTextOnTheActionButton) {
+    bool acted = false;
+    InGameNotificationManager::Instance().ShowPopUp("You Don't have any free upload slot!", "Try Later",
+                                                    [&acted] { acted = true; }, false);
+    Seconds(0.5);
+    platform::Popup* popup = InGameNotificationManager::Instance().m_Popup.Get();
+    ASSERT_NE(popup, nullptr);
+    const std::string card = popup->GetNode().Path() + "/Card/";
+    EXPECT_EQ(TextAt(card + "Label0"), "You Don't have any free upload slot!");
+    EXPECT_EQ(TextAt(card + "Button0/Label"), "Try Later");
+    EXPECT_FALSE(At(card + "Button1").ActiveSelf()) << "the close button is hidden when not wanted";
+    TapAndSettle(card + "Button0");
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(MainMenuSceneTest, TheFeedbackPopupDimsEveryFaceButTheChosenOne) {
+    engine::Ref<platform::Popup> popup = Views().GetPopup("FeedbackPopup");
+    ASSERT_TRUE(popup);
+    popup->Show();
+    Seconds(0.5);
+    const std::string card = popup->GetNode().Path() + "/Card/";
+    for (int face = 0; face < 5; ++face) {
+        engine::Node& dim = At(card + "Picture" + std::to_string(face) + "/Dim");
+        EXPECT_FALSE(dim.ActiveSelf()) << "every face starts undimmed";
+        popup->SetImageActive(5 + face, face != 2);
+    }
+    EXPECT_TRUE(At(card + "Picture0/Dim").ActiveInHierarchy());
+    EXPECT_FALSE(At(card + "Picture2/Dim").ActiveInHierarchy());
+}
+
+TEST_F(MainMenuSceneTest, SettingsControlsReachTheComponentsThatKeepThem) {
+    platform::SettingsStore& store = platform::Settings::Current();
+    TapAndSettle("MainMenu/BottomPanel/SettingsButton");
+    ASSERT_TRUE(Visible("SettingsPanel"));
+    EXPECT_EQ(At(Settings + "MusicVolume/Slider").GetComponent<engine::Slider>()->Value(), 0.0f);
+    EXPECT_FALSE(At(Settings + "Vibration/Toggle").GetComponent<engine::Toggle>()->IsOn());
+
+    // A tap in the middle of a track is half-way between silence (-80 dB) and full volume.
+    Tap(Settings + "MusicVolume/Slider");
+    Tap(Settings + "SFXVolume/Slider");
+    EXPECT_EQ(store.GetFloat("MusicVolumeLevel", 1.0f), -40.0f);
+    EXPECT_EQ(store.GetFloat("SFXVolumeLevel", 1.0f), -40.0f);
+    EXPECT_EQ(platform::AudioMixer::Current().GetFloat("MusicVolume"), -40.0f);
+    EXPECT_EQ(platform::AudioMixer::Current().GetFloat("SFXVolume"), -40.0f);
+
+    Tap(Settings + "Vibration/Toggle");
+    EXPECT_EQ(store.GetInt("VibrationStatus", 0), 1);
+
+    TapAndSettle(Settings + "Music/Switch");
+    EXPECT_EQ(store.GetInt("MusicToggle", 1), 0);
+    EXPECT_EQ(platform::AudioManager::Current().PlaylistOf("PlaylistController")->state,
+              platform::AudioManager::PlaylistState::Paused);
+    TapAndSettle(Settings + "SoundEffects/Switch");
+    EXPECT_EQ(store.GetInt("SFXToggle", 1), 0);
+    EXPECT_TRUE(platform::AudioManager::Current().IsBusMuted("SFX"));
+
+    TapAndSettle(Settings + "Notifications/Switch");
+    EXPECT_FALSE(PlayerRecord::Current().Data().showNotifications);
+    EXPECT_TRUE(PlayerRecord::Current().Changed()) << "the flag goes out with the next save";
+    EXPECT_EQ(At(Settings + "Notifications/Switch/Knob").Rect().anchoredPosition.x, VLSwitchController::offPosition);
+
+    EXPECT_EQ(SentEvents(), (std::vector{Wire(ANALYTICS_EVENTS::VIBRATE_TOGGLE), Wire(ANALYTICS_EVENTS::MUSIC_TOGGLE),
+                                         Wire(ANALYTICS_EVENTS::SFX_TOGGLE),
+                                         Wire(ANALYTICS_EVENTS::NOTIFICATION_TOGGLE)}));
+}
+
+TEST_F(MainMenuSceneTest, TheRateButtonShowsOurRatingViewAndItsAnswerIsReported) {
+    TapAndSettle("MainMenu/BottomPanel/SettingsButton");
+    TapAndSettle(Settings + "RateButton");
+    const std::string view = std::string(MainMenuSceneBuilder::PopupsName) + "/RatingDialog/Card/";
+    ASSERT_TRUE(At(view + "Title").ActiveInHierarchy());
+    EXPECT_EQ(TextAt(view + "Title"), "Rate Us");
+    EXPECT_EQ(TextAt(view + "RateButton/Label"), "Rate");
+    EXPECT_EQ(TextAt(view + "FeedbackButton/Label"), "Submit Feedback");
+    EXPECT_EQ(TextAt(view + "PostponeButton/Label"), "Maybe later");
+    EXPECT_EQ(TextAt(view + "RefuseButton/Label"), "Skip Rating");
+
+    TapAndSettle(view + "PostponeButton");
+    EXPECT_FALSE(At(view + "Title").ActiveInHierarchy());
+    EXPECT_EQ(SentEvents(), (std::vector{Wire(ANALYTICS_EVENTS::RATE_BUTTON_CLICKED),
+                                         Wire(ANALYTICS_EVENTS::RATING_POSTPONE)}));
+}
+
+TEST_F(MainMenuSceneTest, TheToastAndTheDialogAppearWhereTheirManagersPutThem) {
+    auto* toast = engine->FindObjectOfType<MessagePopupManager>(true);
+    ASSERT_NE(toast, nullptr);
+    toast->ShowPopup(MessagePopupType::Error, "Error!", "Something went wrong while signing up!", 3.0f);
+    Seconds(0.5);
+    const std::string banner = std::string(MainMenuSceneBuilder::ToastName) + "/MessagePopup Panel/";
+    EXPECT_EQ(TextAt(banner + "Header"), "Error!");
+    EXPECT_EQ(TextAt(banner + "Body"), "Something went wrong while signing up!");
+    EXPECT_TRUE(At(banner + "Header").ActiveInHierarchy());
+    EXPECT_TRUE(engine::Input::TakesTap(At("MainMenu/TopPanel/NotificationsButton"))) << "a toast takes no taps";
+    Seconds(3.0);
+    EXPECT_FALSE(At(banner + "Header").ActiveInHierarchy());
+
+    auto* dialogs = engine->FindObjectOfType<DisplayDialogManager>(true);
+    ASSERT_NE(dialogs, nullptr);
+    bool closed = false;
+    dialogs->StartRoutine(dialogs->Create("You got a verified comment", [&closed] { closed = true; }));
+    Frames(2);
+    engine::Node* dialog = dialogs->_dialogGO.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Parent()->Name(), "DialogHolder");
+    EXPECT_TRUE(dialog->ActiveInHierarchy());
+    EXPECT_EQ(TextAt(dialog->Path() + "/Text"), "You got a verified comment");
+    Tap(dialog->Path() + "/Button");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(MainMenuSceneTest, ServicesForTheWholeRunArePlacedOnceAcrossLoads) {
+    engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
+    Frames(1);
+    EXPECT_EQ(engine->FindObjectsOfType<LocalNotificationSystem>(true).size(), 1u);
+    EXPECT_EQ(engine->FindObjectsOfType<QAnalyticsController>(true).size(), 1u);
+    EXPECT_EQ(engine->FindObjectsOfType<InGameNotificationManager>(true).size(), 1u);
+    EXPECT_NE(LocalNotificationSystem::Instance(), nullptr);
+    EXPECT_NE(QAnalyticsController::Instance(), nullptr);
+    auto& channels = dynamic_cast<platform::LocalChannelNotificationScheduler&>(
+        platform::ChannelNotificationScheduler::Current());
+    EXPECT_EQ(channels.Channels().count(LocalNotificationSystem::ChannelId), 1u);
+    // The new scene's views replaced the old ones.
+    ASSERT_NE(Views().Find(Menu, "SettingsPanel"), nullptr);
+    EXPECT_EQ(Views().Find(Menu, "SettingsPanel")->GetNode().GetScene(), engine->Scenes().ActiveScene());
+}
+
+}  // namespace
+}  // namespace vellora
