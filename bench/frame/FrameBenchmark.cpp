@@ -1,6 +1,5 @@
 // One frame (update plus off-screen render) of a 540 x 960 screen: under a root, a 10 x 10 grid of cells, each
 // a panel with 14 image parts and 5 texts (2,000 nodes, 500 of them texts), every cell updating each frame.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +87,16 @@ struct Grid {
     }
 };
 
-void Report(benchmark::State& state, const Grid& screen, std::uint64_t drawnBefore, std::uint64_t rasterisedBefore) {
+// Runs one frame per iteration, `change` made to the screen first, and reports what those frames drew.
+template <class Change>
+void RunFrames(benchmark::State& state, Change change) {
+    Grid screen;
+    auto drawnBefore = screen.renderer->FramesDrawn();
+    auto rasterisedBefore = screen.renderer->TextRasterizations();
+    for (auto _ : state) {
+        change(screen);
+        screen.engine->Step(1.0f / 60.0f);
+    }
     state.counters["nodes"] = screen.nodes;
     state.counters["texts"] = static_cast<double>(screen.texts.size());
     state.counters["drawn/frame"] =
@@ -99,43 +107,29 @@ void Report(benchmark::State& state, const Grid& screen, std::uint64_t drawnBefo
 
 // Nothing visible changes: the frame runs the updates and draws nothing.
 void BM_FrameSteady(benchmark::State& state) {
-    Grid screen;
-    auto drawn = screen.renderer->FramesDrawn();
-    auto rasterised = screen.renderer->TextRasterizations();
-    for (auto _ : state) screen.engine->Step(1.0f / 60.0f);
-    Report(state, screen, drawn, rasterised);
+    RunFrames(state, [](Grid&) {});
 }
 BENCHMARK(BM_FrameSteady)->Unit(benchmark::kMillisecond);
 
 // The whole tree moves: everything is drawn again from the kept text textures.
 void BM_FrameEverythingMoved(benchmark::State& state) {
-    Grid screen;
-    auto drawn = screen.renderer->FramesDrawn();
-    auto rasterised = screen.renderer->TextRasterizations();
     float offset = 0.0f;
-    for (auto _ : state) {
+    RunFrames(state, [&offset](Grid& screen) {
         offset = offset == 0.0f ? 1.0f : 0.0f;
         screen.root->Rect().anchoredPosition = {offset, 0.0f};
-        screen.engine->Step(1.0f / 60.0f);
-    }
-    Report(state, screen, drawn, rasterised);
+    });
 }
 BENCHMARK(BM_FrameEverythingMoved)->Unit(benchmark::kMillisecond);
 
 // Every text changes: all 500 are rasterised afresh and the frame is drawn.
 void BM_FrameAllTextsChanged(benchmark::State& state) {
-    Grid screen;
-    auto drawn = screen.renderer->FramesDrawn();
-    auto rasterised = screen.renderer->TextRasterizations();
     int round = 0;
-    for (auto _ : state) {
+    RunFrames(state, [&round](Grid& screen) {
         ++round;
         for (std::size_t i = 0; i < screen.texts.size(); ++i) {
             screen.texts[i]->SetText(std::to_string(round) + " / " + std::to_string(i));
         }
-        screen.engine->Step(1.0f / 60.0f);
-    }
-    Report(state, screen, drawn, rasterised);
+    });
 }
 BENCHMARK(BM_FrameAllTextsChanged)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,7 @@ namespace vellora {
 
 RecordJson::Json FoodPostData::ToJson() const {
     RecordJson::Json json = RecordJson::Json::object();
-    json["selectedFoods"] = RecordJson::Json::array();
-    for (const auto& food : selectedFoods) json["selectedFoods"].push_back(food.ToJson());
+    json["selectedFoods"] = RecordJson::WriteRecords(selectedFoods);
     json["foodTime"] = foodTime;
     return json;
 }

@@ -31,6 +31,14 @@ public:
     // Compact text. Text that is not valid UTF-8 is written with replacement characters instead of failing.
     static std::string Write(const Json& json);
 
+    // A list of nested records as a JSON array, each written by its ToJson.
+    template <class Records>
+    static Json WriteRecords(const Records& records) {
+        Json array = Json::array();
+        for (const auto& record : records) array.push_back(record.ToJson());
+        return array;
+    }
+
     // Parses text of unknown origin; never throws for bad input.
     static ParseResult<Json> Parse(std::string_view text);
 

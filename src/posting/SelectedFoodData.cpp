@@ -5,8 +5,7 @@ namespace vellora {
 RecordJson::Json SelectedFoodData::ToJson() const {
     RecordJson::Json json = RecordJson::Json::object();
     json["id"] = id;
-    json["toppings"] = RecordJson::Json::array();
-    for (const auto& topping : toppings) json["toppings"].push_back(topping.ToJson());
+    json["toppings"] = RecordJson::WriteRecords(toppings);
     return json;
 }
 

@@ -8,8 +8,7 @@ RecordJson::Json UserComment::ToJson() const {
     json["commentId"] = commentId;
     json["commenterId"] = commenterId;
     json["verified"] = verified;
-    json["tagged_people"] = RecordJson::Json::array();
-    for (const auto& person : tagged_people) json["tagged_people"].push_back(person.ToJson());
+    json["tagged_people"] = RecordJson::WriteRecords(tagged_people);
     json["commentText"] = commentText;
     json["commentTime"] = commentTime;
     return json;

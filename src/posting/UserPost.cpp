@@ -6,10 +6,8 @@ RecordJson::Json UserPost::ToJson() const {
     RecordJson::Json json = RecordJson::Json::object();
     json["type"] = static_cast<std::int32_t>(type);
     json["fakeLikes"] = fakeLikes;
-    json["comments"] = RecordJson::Json::array();
-    for (const auto& comment : comments) json["comments"].push_back(comment.ToJson());
-    json["taggedUsers"] = RecordJson::Json::array();
-    for (const auto& user : taggedUsers) json["taggedUsers"].push_back(user.ToJson());
+    json["comments"] = RecordJson::WriteRecords(comments);
+    json["taggedUsers"] = RecordJson::WriteRecords(taggedUsers);
     json["userId"] = userId;
     json["postData"] = postData;
     json["isBoosted"] = isBoosted;

@@ -85,6 +85,10 @@ void CheckPassword(const std::string& password) {
     if (password.size() > LocalBackendService::MaxPasswordBytes) throw ServiceError(400, "The password is too long");
 }
 
+void CheckPollingSeconds(int pollingSeconds) {
+    if (pollingSeconds < 1) throw ServiceError(400, "The polling interval must be at least 1 second");
+}
+
 const char* KindName(ProviderKind kind) {
     return kind == ProviderKind::Google ? "Google" : "Facebook";
 }
@@ -138,7 +142,7 @@ void LocalBackendService::AddProviderAccount(ProviderKind kind, const std::strin
 // --- Client and signed-in user.
 
 void LocalBackendService::WhenReady(Done onReady, Failed onError) {
-    Request("WhenReady", {}, std::move(onError), [this, onReady]() -> std::function<void()> {
+    Request("WhenReady", {}, std::move(onError), [this, onReady] {
         if (!ready_) {
             auto stored = DeviceFile::Read(SessionFile());
             std::optional<std::int64_t> resumed = stored ? UserOfToken(*stored) : std::nullopt;
@@ -153,9 +157,7 @@ void LocalBackendService::WhenReady(Done onReady, Failed onError) {
             user_ = LoadUser(*resumed);
             ready_ = true;
         }
-        return [onReady] {
-            if (onReady) onReady();
-        };
+        return Answer(onReady);
     });
 }
 
@@ -165,9 +167,7 @@ void LocalBackendService::IsEmailAvailable(const std::string& email, FlagReceive
     ClientRequest("IsEmailAvailable", {email}, std::move(onError), [this, email, onSuccess] {
         CheckEmail(email);
         bool available = !UserOfEmail(email);
-        return std::function<void()>([onSuccess, available] {
-            if (onSuccess) onSuccess(available);
-        });
+        return Answer(onSuccess, available);
     });
 }
 
@@ -192,34 +192,22 @@ void LocalBackendService::LoginWithEmail(const std::string& email, const std::st
                           throw ServiceError(401, "Invalid credentials");
                       }
                       auto token = db_.Write([&] { return IssueToken(id); });
-                      return std::function<void()>([onSuccess, token] {
-                          if (onSuccess) onSuccess(token);
-                      });
+                      return Answer(onSuccess, token);
                   });
 }
 
 void LocalBackendService::GetUser(const std::string& token, UserReceived onSuccess, Failed onError) {
-    ClientRequest("GetUser", {RequestControl::Secret}, std::move(onError), [this, token, onSuccess] {
-        auto id = UserOfToken(token);
-        if (!id) throw ServiceError(401, "Invalid token");
-        auto user = LoadUser(*id);
-        return std::function<void()>([onSuccess, user] {
-            if (onSuccess) onSuccess(user);
-        });
-    });
+    ClientRequest("GetUser", {RequestControl::Secret}, std::move(onError),
+                  [this, token, onSuccess] { return Answer(onSuccess, LoadTokenUser(token)); });
 }
 
 void LocalBackendService::ApplyToken(const std::string& token, Done onSuccess, Failed onError) {
     ClientRequest("ApplyToken", {RequestControl::Secret}, std::move(onError), [this, token, onSuccess] {
-        auto id = UserOfToken(token);
-        if (!id) throw ServiceError(401, "Invalid token");
-        auto user = LoadUser(*id);
+        auto user = LoadTokenUser(token);
         if (cloud_.MirroredUser() && cloud_.MirroredUser() != user.id) cloud_.Stop();
         StoreSession(token);
         user_ = std::move(user);
-        return std::function<void()>([onSuccess] {
-            if (onSuccess) onSuccess();
-        });
+        return Answer(onSuccess);
     });
 }
 
@@ -242,9 +230,7 @@ void LocalBackendService::RegisterEmail(const std::string& email, const std::str
                             user_.id, email, EmailKey(email), hash);
             });
             user_ = LoadUser(user_.id);
-            return std::function<void()>([onSuccess, user = user_] {
-                if (onSuccess) onSuccess(user);
-            });
+            return Answer(onSuccess, user_);
         });
 }
 
@@ -252,9 +238,7 @@ void LocalBackendService::RefreshUser(const BackendUser& user, Done onSuccess, F
     ClientRequest("RefreshUser", {std::to_string(user.id)}, std::move(onError), [this, id = user.id, onSuccess] {
         if (id != user_.id) throw ServiceError(400, "The user is not the one signed in");
         user_ = LoadUser(id);
-        return std::function<void()>([onSuccess] {
-            if (onSuccess) onSuccess();
-        });
+        return Answer(onSuccess);
     });
 }
 
@@ -276,9 +260,7 @@ void LocalBackendService::RequestPasswordUpdate(const std::string& email, Done o
             db_.Write([&] { db_.Execute("DELETE FROM backend_reset_codes WHERE digest = ?1", digest); });
             throw ServiceError(500, "The password-reset mail could not be sent");
         }
-        return std::function<void()>([onSuccess] {
-            if (onSuccess) onSuccess();
-        });
+        return Answer(onSuccess);
     });
 }
 
@@ -297,18 +279,14 @@ void LocalBackendService::ConfirmPasswordUpdate(const std::string& code, const s
                           // Every code of the account is spent once its password changed.
                           db_.Execute("DELETE FROM backend_reset_codes WHERE user_id = ?1", id);
                       });
-                      return std::function<void()>([onSuccess] {
-                          if (onSuccess) onSuccess();
-                      });
+                      return Answer(onSuccess);
                   });
 }
 
 void LocalBackendService::CreateUser(TokenReceived onSuccess, Failed onError) {
     ClientRequest("CreateUser", {}, std::move(onError), [this, onSuccess] {
         auto token = db_.Write([&] { return IssueToken(CreateGuest()); });
-        return std::function<void()>([onSuccess, token] {
-            if (onSuccess) onSuccess(token);
-        });
+        return Answer(onSuccess, token);
     });
 }
 
@@ -318,15 +296,8 @@ void LocalBackendService::IsThirdPartyAvailable(ProviderKind kind, const std::st
                                                 FlagReceived onSuccess, Failed onError) {
     ClientRequest("IsThirdPartyAvailable", {KindName(kind), RequestControl::Secret}, std::move(onError),
                   [this, kind, providerToken, onSuccess] {
-                      bool available = db_.Read([&] {
-                          auto select =
-                              db_.Prepare("SELECT 1 FROM backend_links WHERE kind = ?1 AND provider_user_id = ?2");
-                          select.BindAll(static_cast<int>(kind), ProviderUserOf(kind, providerToken));
-                          return !select.Step();
-                      });
-                      return std::function<void()>([onSuccess, available] {
-                          if (onSuccess) onSuccess(available);
-                      });
+                      bool available = db_.Read([&] { return !LinkedUser(kind, ProviderUserOf(kind, providerToken)); });
+                      return Answer(onSuccess, available);
                   });
 }
 
@@ -337,10 +308,8 @@ void LocalBackendService::AttachThirdParty(ProviderKind kind, const std::string&
         [this, kind, providerToken, onSuccess] {
             db_.Write([&] {
                 auto providerUser = ProviderUserOf(kind, providerToken);
-                auto owner = db_.Prepare("SELECT user_id FROM backend_links WHERE kind = ?1 AND provider_user_id = ?2");
-                owner.BindAll(static_cast<int>(kind), providerUser);
-                if (owner.Step()) {
-                    if (owner.Int64(0) == user_.id) return;
+                if (auto owner = LinkedUser(kind, providerUser)) {
+                    if (*owner == user_.id) return;
                     throw ServiceError(409, "This provider account is linked to another user");
                 }
                 auto linked = db_.Prepare("SELECT 1 FROM backend_links WHERE user_id = ?1 AND kind = ?2");
@@ -352,9 +321,7 @@ void LocalBackendService::AttachThirdParty(ProviderKind kind, const std::string&
                             static_cast<int>(kind), providerUser, user_.id);
             });
             user_ = LoadUser(user_.id);
-            return std::function<void()>([onSuccess, user = user_] {
-                if (onSuccess) onSuccess(user);
-            });
+            return Answer(onSuccess, user_);
         });
 }
 
@@ -364,14 +331,11 @@ void LocalBackendService::LoginThirdParty(ProviderKind kind, const std::string& 
         "LoginThirdParty", {KindName(kind), RequestControl::Secret}, std::move(onError),
         [this, kind, providerToken, onSuccess] {
             auto token = db_.Write([&] {
-                auto owner = db_.Prepare("SELECT user_id FROM backend_links WHERE kind = ?1 AND provider_user_id = ?2");
-                owner.BindAll(static_cast<int>(kind), ProviderUserOf(kind, providerToken));
-                if (!owner.Step()) throw ServiceError(404, "No user is linked to this provider account");
-                return IssueToken(owner.Int64(0));
+                auto owner = LinkedUser(kind, ProviderUserOf(kind, providerToken));
+                if (!owner) throw ServiceError(404, "No user is linked to this provider account");
+                return IssueToken(*owner);
             });
-            return std::function<void()>([onSuccess, token] {
-                if (onSuccess) onSuccess(token);
-            });
+            return Answer(onSuccess, token);
         });
 }
 
@@ -400,9 +364,7 @@ void LocalBackendService::SetStats(const std::string& access, const BackendStats
                                   user_.id, access, key, value);
                           }
                       });
-                      return std::function<void()>([onSuccess] {
-                          if (onSuccess) onSuccess();
-                      });
+                      return Answer(onSuccess);
                   });
 }
 
@@ -430,9 +392,7 @@ void LocalBackendService::GetStats(const std::string& access, const std::string&
                           while (select.Step()) found[select.Text(0)] = select.Text(1);
                           return found;
                       });
-                      return std::function<void()>([onSuccess, stats] {
-                          if (onSuccess) onSuccess(stats);
-                      });
+                      return Answer(onSuccess, stats);
                   });
 }
 
@@ -459,9 +419,7 @@ void LocalBackendService::GetBoard(const std::string& boardId, int from, int max
                           }
                           return found;
                       });
-                      return std::function<void()>([onSuccess, entries] {
-                          if (onSuccess) onSuccess(entries);
-                      });
+                      return Answer(onSuccess, entries);
                   });
 }
 
@@ -480,9 +438,7 @@ void LocalBackendService::SetScore(const std::string& boardId, double score, Don
                     " score = excluded.score",
                     boardId, user_.id, score);
             });
-            return std::function<void()>([onSuccess] {
-                if (onSuccess) onSuccess();
-            });
+            return Answer(onSuccess);
         });
 }
 
@@ -491,31 +447,25 @@ void LocalBackendService::SetScore(const std::string& boardId, double score, Don
 void LocalBackendService::EnsureRemoteManifest(std::function<void(const CloudManifest&)> onSuccess, Failed onError) {
     ClientRequest("EnsureRemoteManifest", {}, std::move(onError), [this, onSuccess] {
         CloudManifest manifest{cloud_.RemoteFiles(user_.id)};
-        return std::function<void()>([onSuccess, manifest] {
-            if (onSuccess) onSuccess(manifest);
-        });
+        return Answer(onSuccess, manifest);
     });
 }
 
 void LocalBackendService::StartCloudSaving(int pollingSeconds, Done onSuccess, Failed onError) {
     ClientRequest("StartCloudSaving", {std::to_string(pollingSeconds)}, std::move(onError),
                   [this, pollingSeconds, onSuccess] {
-                      if (pollingSeconds < 1) throw ServiceError(400, "The polling interval must be at least 1 second");
+                      CheckPollingSeconds(pollingSeconds);
                       cloud_.Start(user_.id, pollingSeconds);
-                      return std::function<void()>([onSuccess] {
-                          if (onSuccess) onSuccess();
-                      });
+                      return Answer(onSuccess);
                   });
 }
 
 void LocalBackendService::ReinitializeCloudSaving(int pollingSeconds, Done onSuccess, Failed onError) {
     ClientRequest("ReinitializeCloudSaving", {std::to_string(pollingSeconds)}, std::move(onError),
                   [this, pollingSeconds, onSuccess] {
-                      if (pollingSeconds < 1) throw ServiceError(400, "The polling interval must be at least 1 second");
+                      CheckPollingSeconds(pollingSeconds);
                       cloud_.Reinitialize(user_.id, pollingSeconds);
-                      return std::function<void()>([onSuccess] {
-                          if (onSuccess) onSuccess();
-                      });
+                      return Answer(onSuccess);
                   });
 }
 
@@ -539,6 +489,12 @@ BackendUser LocalBackendService::LoadUser(std::int64_t id) {
         while (links.Step()) user.links.push_back({static_cast<ProviderKind>(links.Int(0)), links.Text(1)});
         return user;
     });
+}
+
+BackendUser LocalBackendService::LoadTokenUser(const std::string& token) {
+    auto id = UserOfToken(token);
+    if (!id) throw ServiceError(401, "Invalid token");
+    return LoadUser(*id);
 }
 
 std::optional<std::int64_t> LocalBackendService::UserOfToken(const std::string& token) {
@@ -586,6 +542,13 @@ std::string LocalBackendService::ProviderUserOf(ProviderKind kind, const std::st
     select.BindAll(static_cast<int>(kind), Secrets::Digest(providerToken));
     if (!select.Step()) throw ServiceError(401, "Invalid provider token");
     return select.Text(0);
+}
+
+std::optional<std::int64_t> LocalBackendService::LinkedUser(ProviderKind kind, const std::string& providerUserId) {
+    auto select = db_.Prepare("SELECT user_id FROM backend_links WHERE kind = ?1 AND provider_user_id = ?2");
+    select.BindAll(static_cast<int>(kind), providerUserId);
+    if (!select.Step()) return std::nullopt;
+    return select.Int64(0);
 }
 
 void LocalBackendService::RequireBoard(const std::string& boardId) {

@@ -87,11 +87,15 @@ private:
     void ClientRequest(const char* operation, std::vector<std::string> arguments, Failed onError, Work work);
 
     BackendUser LoadUser(std::int64_t id);
+    // The user `token` was issued to; refuses a token that was never issued.
+    BackendUser LoadTokenUser(const std::string& token);
     std::optional<std::int64_t> UserOfToken(const std::string& token);
     std::optional<std::int64_t> UserOfEmail(const std::string& email);
     std::int64_t CreateGuest();
     std::string IssueToken(std::int64_t userId);
     std::string ProviderUserOf(ProviderKind kind, const std::string& providerToken);
+    // The user the provider account is linked to, if any.
+    std::optional<std::int64_t> LinkedUser(ProviderKind kind, const std::string& providerUserId);
     void RequireBoard(const std::string& boardId);
     void StoreSession(const std::string& token);
     std::filesystem::path SessionFile() const;

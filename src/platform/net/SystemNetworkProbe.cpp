@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include <curl/curl.h>
-#include <netdb.h>
 #include <netinet/icmp6.h>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/Dispatcher.h"
+#include "platform/net/SystemUdpTransport.h"
 
 namespace platform {
 
@@ -28,10 +28,10 @@ bool IsWebMethod(NetworkRequestType method) {
 
 // Sends one echo request over a datagram ICMP socket and waits for its reply. The kernel fills in the
 // identifier and checksum, and hands this socket only the replies to it.
-bool EchoOnce(const addrinfo& target) {
-    const bool v6 = target.ai_family == AF_INET6;
+bool EchoOnce(const SocketAddress& target) {
+    const bool v6 = target.Family() == AF_INET6;
     const int protocol = v6 ? static_cast<int>(IPPROTO_ICMPV6) : static_cast<int>(IPPROTO_ICMP);
-    int fd = ::socket(target.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, protocol);
+    int fd = ::socket(target.Family(), SOCK_DGRAM | SOCK_CLOEXEC, protocol);
     if (fd < 0) return false;
 
     constexpr std::uint16_t sequence = 1;
@@ -49,7 +49,8 @@ bool EchoOnce(const addrinfo& target) {
     }
 
     bool replied = false;
-    if (::sendto(fd, request, sizeof request, 0, target.ai_addr, target.ai_addrlen) == sizeof request) {
+    if (::sendto(fd, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target.storage), target.length) ==
+        sizeof request) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(NetworkProbe::PingTimeoutMilliseconds);
         while (!replied) {
@@ -168,14 +169,9 @@ HttpProbeResult SystemNetworkProbe::RunHttp(const std::string& url, NetworkReque
 bool SystemNetworkProbe::RunPing(const std::string& url) {
     const std::string host = HostOf(url);
     if (host.empty()) return false;
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
-    bool replied = (found->ai_family == AF_INET || found->ai_family == AF_INET6) && EchoOnce(*found);
-    ::freeaddrinfo(found);
-    return replied;
+    // An echo goes to the address alone; the port stays 0.
+    auto target = SystemUdpTransport().Resolve(host, 0);
+    return target && EchoOnce(*target);
 }
 
 void SystemNetworkProbe::Enqueue(std::function<void()> job) {

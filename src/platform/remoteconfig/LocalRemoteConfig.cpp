@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/servicesdb/DeviceFile.h"
 
 namespace platform {
 
@@ -25,24 +27,6 @@ FileState ReadObject(const std::filesystem::path& file, nlohmann::json& out) {
     if (!in) return FileState::Invalid;
     out = nlohmann::json::parse(in, nullptr, false);
     return out.is_object() ? FileState::Read : FileState::Invalid;
-}
-
-// Replaces `file` whole, so a crash mid-write leaves the previous copy.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
 }
 
 }  // namespace
@@ -104,7 +88,10 @@ void LocalRemoteConfig::Deliver(Answer answer) {
     ConfigOrigin origin = ConfigOrigin::Default;
     if (fresh) {
         origin = ConfigOrigin::Remote;
-        if (!WriteAtomically(cacheFile_, values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+        // Replaced whole, so a crash mid-write leaves the previous copy.
+        try {
+            DeviceFile::Write(cacheFile_, values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        } catch (const std::runtime_error&) {
             engine::Log::Warning("Could not keep a copy of the remote configuration in " + cacheFile_.string());
         }
     } else {

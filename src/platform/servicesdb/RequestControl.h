@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -80,5 +81,13 @@ private:
     struct State;
     std::shared_ptr<State> state_;
 };
+
+// What a service's work returns on success: the caller's callback, when it gave one, called with `values`.
+template <class Callback, class... Values>
+std::function<void()> Answer(Callback onSuccess, Values... values) {
+    return [onSuccess = std::move(onSuccess), ... values = std::move(values)] {
+        if (onSuccess) onSuccess(values...);
+    };
+}
 
 }  // namespace platform

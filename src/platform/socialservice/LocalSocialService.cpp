@@ -72,19 +72,6 @@ void LocalSocialService::UserRequest(const char* operation, std::vector<std::str
     });
 }
 
-template <class T>
-std::function<void()> LocalSocialService::Answer(Received<T> onSuccess, T value) {
-    return [onSuccess = std::move(onSuccess), value = std::move(value)] {
-        if (onSuccess) onSuccess(value);
-    };
-}
-
-std::function<void()> LocalSocialService::Answer(Done onSuccess) {
-    return [onSuccess = std::move(onSuccess)] {
-        if (onSuccess) onSuccess();
-    };
-}
-
 int LocalSocialService::PageLimit(const PageRequest& page) const {
     if (page.limit == 0) return options_.defaultPageSize;
     if (page.limit < 0 || page.limit > options_.maxPageSize) {

@@ -108,10 +108,6 @@ private:
     // Like Request, for every operation that needs the initialised client.
     template <class Work>
     void UserRequest(const char* operation, std::vector<std::string> arguments, Failed onError, Work work);
-    // Answers `value` through `onSuccess`.
-    template <class T>
-    static std::function<void()> Answer(Received<T> onSuccess, T value);
-    static std::function<void()> Answer(Done onSuccess);
 
     int PageLimit(const PageRequest& page) const;
     // Signs the client in as `num` with a new session the device remembers.

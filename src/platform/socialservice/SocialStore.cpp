@@ -114,20 +114,17 @@ std::optional<std::int64_t> ParseNumber(const std::string& text) {
     return value;
 }
 
-// Keyset pages run backwards from the cursor (newest first); offset pages run forwards.
-std::int64_t KeyCursor(const std::string& cursor) {
-    if (cursor.empty()) return NoCursor;
+// A cursor is a number: the key a keyset page runs backwards from (newest first), or the offset an offset
+// page runs forwards from. No cursor starts at the beginning.
+std::int64_t CursorNumber(const std::string& cursor, std::int64_t start) {
+    if (cursor.empty()) return start;
     auto value = ParseNumber(cursor);
     if (!value) throw ServiceError(400, "Invalid cursor");
     return *value;
 }
 
-std::int64_t OffsetCursor(const std::string& cursor) {
-    if (cursor.empty()) return 0;
-    auto value = ParseNumber(cursor);
-    if (!value) throw ServiceError(400, "Invalid cursor");
-    return *value;
-}
+std::int64_t KeyCursor(const std::string& cursor) { return CursorNumber(cursor, NoCursor); }
+std::int64_t OffsetCursor(const std::string& cursor) { return CursorNumber(cursor, 0); }
 
 // Rows are read one past the page; the extra row only tells that another page follows.
 template <class T>
@@ -574,17 +571,9 @@ int SocialStore::FriendsCount(std::int64_t num) {
 }
 
 Page<SocialUser> SocialStore::Friends(std::int64_t num, int limit, const std::string& cursor) {
-    auto before = KeyCursor(cursor);
-    return db_.Read([&] {
-        auto select = db_.Prepare(
-            "SELECT friend_num, seq FROM social_friends WHERE user_num = ?1 AND seq < ?2 ORDER BY seq DESC LIMIT ?3");
-        select.BindAll(num, before, limit + 1);
-        std::vector<std::pair<std::int64_t, std::int64_t>> found;
-        while (select.Step()) found.emplace_back(select.Int64(1), select.Int64(0));
-        std::vector<std::pair<std::int64_t, SocialUser>> rows;
-        for (auto [seq, friendNum] : found) rows.emplace_back(seq, LoadUser(friendNum, false));
-        return MakePage(std::move(rows), limit);
-    });
+    return UsersBySeq(
+        "SELECT friend_num, seq FROM social_friends WHERE user_num = ?1 AND seq < ?2 ORDER BY seq DESC LIMIT ?3", num,
+        limit, cursor);
 }
 
 Page<SocialUser> SocialStore::Suggestions(std::int64_t num, int limit, const std::string& cursor) {
@@ -637,16 +626,21 @@ void SocialStore::RecordReferral(std::int64_t referrerNum, std::int64_t referred
 }
 
 Page<SocialUser> SocialStore::Referred(std::int64_t num, int limit, const std::string& cursor) {
+    return UsersBySeq(
+        "SELECT referred_num, seq FROM social_referrals WHERE referrer_num = ?1 AND seq < ?2"
+        " ORDER BY seq DESC LIMIT ?3",
+        num, limit, cursor);
+}
+
+Page<SocialUser> SocialStore::UsersBySeq(const char* sql, std::int64_t num, int limit, const std::string& cursor) {
     auto before = KeyCursor(cursor);
     return db_.Read([&] {
-        auto select = db_.Prepare(
-            "SELECT referred_num, seq FROM social_referrals WHERE referrer_num = ?1 AND seq < ?2"
-            " ORDER BY seq DESC LIMIT ?3");
+        auto select = db_.Prepare(sql);
         select.BindAll(num, before, limit + 1);
         std::vector<std::pair<std::int64_t, std::int64_t>> found;
         while (select.Step()) found.emplace_back(select.Int64(1), select.Int64(0));
         std::vector<std::pair<std::int64_t, SocialUser>> rows;
-        for (auto [seq, referred] : found) rows.emplace_back(seq, LoadUser(referred, false));
+        for (auto [seq, userNum] : found) rows.emplace_back(seq, LoadUser(userNum, false));
         return MakePage(std::move(rows), limit);
     });
 }

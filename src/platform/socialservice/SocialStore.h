@@ -83,6 +83,9 @@ public:
     Page<Topic> Topics(int limit, const std::string& cursor);
 
 private:
+    // A keyset page of the users `sql` lists as (user num, seq) rows for `num` (?1), below seq ?2, newest first,
+    // at most ?3 rows.
+    Page<SocialUser> UsersBySeq(const char* sql, std::int64_t num, int limit, const std::string& cursor);
     std::int64_t ActivityRow(const std::string& activityId);
     void RequireTopic(const std::string& topicId);
     void StoreMentions(std::int64_t activityId, const std::string& text, std::vector<std::int64_t>* mentioned);

@@ -126,6 +126,18 @@ TEST_F(LocalRemoteConfigTest, BrokenFilesFallBackWithAWarning) {
     }
 }
 
+TEST_F(LocalRemoteConfigTest, ACopyTheDeviceCannotKeepLeavesTheAnswerAndWarns) {
+    WriteServices(R"({"price_multiplier": 6})");
+    std::ofstream(Device()) << "a file where the device folder belongs";
+    testsupport::LogCapture log;
+    auto service = Start();
+    service->FetchConfigs(userAttributes, appAttributes);
+    Frames(1);
+    EXPECT_EQ(origins, std::vector<ConfigOrigin>{ConfigOrigin::Remote});
+    EXPECT_EQ(service->Config().GetInt("price_multiplier", 0), 6);
+    EXPECT_TRUE(log.Contains("Could not keep a copy of the remote configuration"));
+}
+
 TEST_F(LocalRemoteConfigTest, LatencyByFramesAndByClock) {
     auto service = Start();
     service->SetLatencyFrames(3);

@@ -1,29 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
 #include "engine/Dispatcher.h"
 #include "platform/servicesdb/ClockPoll.h"
+#include "support/ManualClockTest.h"
 
 namespace platform {
 namespace {
 
-class ClockPollTest : public ::testing::Test {
-protected:
-    ClockPollTest() {
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(clock);
-    }
-    ~ClockPollTest() override {
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(nullptr);
-    }
-    void Seconds(double seconds) {
-        clock->AdvanceSeconds(seconds);
-        engine::Dispatcher::Drain();
-    }
-
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-};
+using ClockPollTest = testsupport::ManualClockTest;
 
 TEST_F(ClockPollTest, RunsOncePerIntervalOfTheClockUntilStopped) {
     ClockPoll poll;

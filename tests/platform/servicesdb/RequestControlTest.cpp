@@ -8,22 +8,14 @@
 #include "platform/servicesdb/RequestControl.h"
 #include "platform/servicesdb/ServiceErrors.h"
 #include "support/LogCapture.h"
+#include "support/ManualClockTest.h"
 
 namespace platform {
 namespace {
 
 // A service with one operation "Ask" that answers its number; answers and failures land in `log`.
-class RequestControlTest : public ::testing::Test {
+class RequestControlTest : public testsupport::ManualClockTest {
 protected:
-    RequestControlTest() {
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(clock);
-    }
-    ~RequestControlTest() override {
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(nullptr);
-    }
-
     void Ask(int number, const std::string& operation = "Ask") {
         control->Submit(
             operation, {std::to_string(number)},
@@ -40,7 +32,6 @@ protected:
         for (int i = 0; i < times; ++i) engine::Dispatcher::Drain();
     }
 
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<RequestControl> control = std::make_unique<RequestControl>();
     std::vector<std::string> log;
     int served = 0;

@@ -1,48 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Dispatcher.h"
 #include "platform/socialservice/LocalSocialService.h"
-#include "support/TempDir.h"
+#include "support/DeviceFixture.h"
 
 namespace platform {
 
 // Simulated devices (players), each with its own folder, sharing one services.db; a manual clock.
-class SocialFixture : public ::testing::Test {
+class SocialFixture : public testsupport::DeviceFixture<LocalSocialService, LocalSocialOptions, std::string> {
 protected:
-    template <class T>
-    struct Answer {
-        std::optional<T> value;
-        std::optional<std::string> error;
-    };
-
-    SocialFixture() {
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(clock);
-    }
-    ~SocialFixture() override {
-        devices.clear();
-        engine::Dispatcher::Clear();
-        engine::Clock::Install(nullptr);
-    }
-
-    LocalSocialOptions Options(const std::string& device) const {
-        LocalSocialOptions options;
-        options.databaseFile = dir / "services.db";
-        options.deviceFolder = dir / device;
-        return options;
-    }
-    LocalSocialService& Device(const std::string& name) {
-        auto& device = devices[name];
-        if (!device) device = std::make_unique<LocalSocialService>(Options(name));
-        return *device;
-    }
     // An initialised device; its user is named after the device.
     LocalSocialService& Ready(const std::string& name) {
         auto& device = Device(name);
@@ -55,27 +24,6 @@ protected:
         return device;
     }
     std::string Id(const std::string& name) { return Ready(name).CurrentUser().id; }
-    void Restart(const std::string& name) {
-        devices.erase(name);
-        Device(name);
-    }
-
-    // Makes the request with callbacks that keep the answer, then runs one frame.
-    template <class T, class Call>
-    Answer<T> Await(Call call) {
-        Answer<T> answer;
-        call([&answer](const T& value) { answer.value = value; },
-             [&answer](const std::string& error) { answer.error = error; });
-        engine::Dispatcher::Drain();
-        return answer;
-    }
-    template <class Call>
-    Answer<bool> AwaitDone(Call call) {
-        Answer<bool> answer;
-        call([&answer] { answer.value = true; }, [&answer](const std::string& error) { answer.error = error; });
-        engine::Dispatcher::Drain();
-        return answer;
-    }
 
     Activity Post(const std::string& device, const std::string& text, PostTarget target = PostTarget::ToTimeline()) {
         auto posted =
@@ -93,10 +41,6 @@ protected:
         EXPECT_TRUE(page.value) << page.error.value_or("no answer");
         return page.value.value_or(Page<SocialNotification>{});
     }
-
-    testsupport::TempDir dir;
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::map<std::string, std::unique_ptr<LocalSocialService>> devices;
 };
 
 }  // namespace platform
