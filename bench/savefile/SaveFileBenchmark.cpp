@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "core/PlayerCloudData.h"
+#include "ShellCommand.h"
 #include "core/PlayerCloudDataFormat.h"
 
 namespace {
@@ -97,23 +98,10 @@ public:
     }
 };
 
-struct ShellRun {
-    int status = -1;
-    std::string output;
-};
+using ShellRun = testsupport::ShellCommand::Result;
 
-ShellRun Shell(const std::string& command) {
-    ShellRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+ShellRun Shell(const std::string& command) { return testsupport::ShellCommand::Run(command); }
+std::string Quoted(const fs::path& path) { return testsupport::ShellCommand::Quoted(path); }
 
 // A folder of its own, removed afterwards.
 class Scratch {

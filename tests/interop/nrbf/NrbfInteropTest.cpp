@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/PlayerCloudData.h"
+#include "ShellCommand.h"
 #include "core/PlayerCloudDataFormat.h"
 #include "core/PlayerCloudDataJson.h"
 
@@ -78,23 +79,10 @@ PlayerCloudData Case(const std::string& name) {
     return record;
 }
 
-struct ShellRun {
-    int status;
-    std::string output;
-};
+using ShellRun = testsupport::ShellCommand::Result;
 
-ShellRun Shell(const std::string& command) {
-    ShellRun run{-1, {}};
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+ShellRun Shell(const std::string& command) { return testsupport::ShellCommand::Run(command); }
+std::string Quoted(const fs::path& path) { return testsupport::ShellCommand::Quoted(path); }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
