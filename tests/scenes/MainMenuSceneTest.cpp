@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DeviceStandIns.h"
 #include "TempDir.h"
 #include "TestEngine.h"
 #include "core/PlayerRecord.h"
@@ -63,18 +64,7 @@ protected:
 
     ~MainMenuSceneTest() override {
         engine.reset();
-        platform::Settings::Install(nullptr);
-        platform::Views::Install(nullptr);
-        platform::AudioMixer::Install(nullptr);
-        platform::AudioManager::Install(nullptr);
-        platform::Haptics::Install(nullptr);
-        platform::Browser::Install(nullptr);
-        platform::RatingDialog::Install(nullptr);
-        platform::MobileServicesRuntime::Install(nullptr);
-        platform::CategoryNotificationScheduler::Install(nullptr);
-        platform::ChannelNotificationScheduler::Install(nullptr);
-        PlayerRecord::Current().Replace(PlayerCloudData{});
-        PlayerRecord::Current().ClearChanged();
+        testsupport::ResetDeviceStandIns();
     }
 
     engine::Node& At(const std::string& path) {

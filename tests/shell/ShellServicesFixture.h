@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "DeviceStandIns.h"
 #include "TestEngine.h"
 #include "core/PlayerRecord.h"
 #include "engine/Node.h"
@@ -61,18 +62,7 @@ protected:
         Frames(1);
     }
 
-    ~ShellServicesTest() override {
-        platform::Settings::Install(nullptr);
-        platform::Views::Install(nullptr);
-        platform::AudioMixer::Install(nullptr);
-        platform::AudioManager::Install(nullptr);
-        platform::Haptics::Install(nullptr);
-        platform::Browser::Install(nullptr);
-        platform::RatingDialog::Install(nullptr);
-        platform::MobileServicesRuntime::Install(nullptr);
-        PlayerRecord::Current().Replace(PlayerCloudData{});
-        PlayerRecord::Current().ClearChanged();
-    }
+    ~ShellServicesTest() override { testsupport::ResetDeviceStandIns(); }
 
     // The events sent so far, which are then forgotten.
     std::vector<SentEvent> TakeEvents() { return std::exchange(sent, {}); }
