@@ -2,28 +2,44 @@
 
 function(vellora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
-  # Warnings are errors for the compiler the project is built with; the clang fuzz build only looks for crashes.
-  if(NOT VELLORA_FUZZ)
+  # Errors only where asked for (the project's scripts and CI): a plain build of any type must still compile.
+  if(VELLORA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # At -O3 GCC 12 reports an overlapping copy inside libstdc++'s own string insertion (`"k" + std::to_string(i)`)
+    # that cannot happen, a known false positive of that compiler; there it stays a warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
+  endif()
+endfunction()
+
+# A static library of `sources` that links DEPS..., with src/ as its include root (an interface library when
+# there are no sources yet). Nothing of it compiles before the include-order check has passed.
+function(vellora_static_library name sources)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    vellora_warnings(${name})
+    add_dependencies(${name} vellora_include_order)
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
   endif()
 endfunction()
 
 # vellora_library(NAME DEPS...) — a static library of every .cpp below the calling folder.
 function(vellora_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${ARGN})
-    set(scope PUBLIC)
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    set(scope INTERFACE)
-  endif()
-  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
-  if(sources)
-    vellora_warnings(${name})
-  endif()
+  vellora_static_library(${name} "${sources}" ${ARGN})
+endfunction()
+
+# vellora_room(NAME FOLDER DEPS...) — a room of the game (src/rooms.txt): a static library of every .cpp below
+# src/FOLDER.
+function(vellora_room name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  vellora_static_library(${name} "${sources}" ${ARGN})
 endfunction()
 
 # vellora_test(NAME DEPS...) — one GoogleTest program of every .cpp below the calling folder.

@@ -7,4 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/release/app/vellora/vellora" "$@"
 fi
+# vellora itself says that it runs headless and how to stop it.
+echo "play.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
 exec "$root/build/release/app/vellora/vellora" --headless "$@"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs every test: the normal build, then the sanitizer build.
+# Sets up the machine, checks the include order, builds, and runs every test: the normal build, then the
+# sanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
+echo "=== include order"
+"$root/tools/check-includes.py"
 jobs=$(nproc)
 for kind in release sanitize; do
   echo "=== $kind build"

@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-#include "platform/config/Configuration.h"
-
 namespace vellora {
 
 namespace {
@@ -18,12 +16,8 @@ bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
 }  // namespace
 
 bool DataFolders::Prepare(const Options& options, std::string& error) {
-    if (!MakeFolder(options.dataDir, error) || !MakeFolder(options.deviceDir, error) ||
-        !MakeFolder(options.servicesDb.parent_path(), error)) {
-        return false;
-    }
-    platform::Configuration::Load(options.configFile);
-    return true;
+    return MakeFolder(options.dataDir, error) && MakeFolder(options.deviceDir, error) &&
+           MakeFolder(options.servicesDb.parent_path(), error);
 }
 
 }  // namespace vellora

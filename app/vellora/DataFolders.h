@@ -5,7 +5,7 @@
 
 namespace vellora {
 
-// Makes the player's folders that the options name and loads the data folder's configuration file.
+// Makes the player's folders that the options name.
 class DataFolders {
 public:
     // False, with `error` set, when a folder cannot be made.

@@ -2,13 +2,17 @@
 
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/layout/LayoutRebuilder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/views/Views.h"
+#include "shell/popups/MessagePopupManager.h"
 
 namespace vellora {
 
@@ -28,6 +32,22 @@ std::string Json(const nlohmann::ordered_json& value) {
 }
 
 std::string Quoted(const std::string& text) { return Json(text); }
+
+// The texts of a line's rest, split at '|', with "\n" standing for a line break.
+std::vector<std::string> Texts(const std::string& rest) {
+    std::vector<std::string> texts(1);
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '|') {
+            texts.emplace_back();
+        } else if (rest.compare(i, 2, "\\n") == 0) {
+            texts.back() += '\n';
+            ++i;
+        } else {
+            texts.back() += rest[i];
+        }
+    }
+    return texts;
+}
 
 void AddActive(const engine::Node& node, nlohmann::ordered_json& nodes) {
     if (!node.ActiveInHierarchy()) return;
@@ -77,6 +97,8 @@ bool HeadlessDriver::RunLine(ScriptLine& line) {
         {"expect-text", &HeadlessDriver::ExpectText},
         {"screenshot", &HeadlessDriver::Screenshot},
         {"tree", &HeadlessDriver::Tree},
+        {"toast", &HeadlessDriver::Toast},
+        {"popup", &HeadlessDriver::Popup},
     };
     std::string name = line.Word("command");
     if (name == "quit") {
@@ -90,6 +112,8 @@ bool HeadlessDriver::RunLine(ScriptLine& line) {
 }
 
 engine::Node& HeadlessDriver::NodeAt(const std::string& path) const {
+    // Where a node is depends on the layouts: a script may ask before the first frame has laid them out.
+    engine::LayoutRebuilder::RebuildMarked();
     engine::Node* node = engine_.Scenes().Find(path);
     if (!node) throw ScriptError("no node at " + Quoted(path));
     return *node;
@@ -172,6 +196,38 @@ void HeadlessDriver::Screenshot(ScriptLine& line) {
     std::string file = line.Word("file name");
     line.End();
     if (!renderer_.SaveScreenshot(file)) throw ScriptError("cannot save the screenshot " + Quoted(file));
+}
+
+void HeadlessDriver::Toast(ScriptLine& line) {
+    static const std::map<std::string, vellora::MessagePopupType> kinds = {
+        {"success", MessagePopupType::Success}, {"warning", MessagePopupType::Warning},
+        {"error", MessagePopupType::Error}};
+    const std::string kind = line.Word("toast kind");
+    const double seconds = line.Seconds("toast duration");
+    const std::vector<std::string> texts = Texts(line.Rest());
+    const auto found = kinds.find(kind);
+    if (found == kinds.end()) throw ScriptError("no toast kind " + Quoted(kind) + " (success, warning or error)");
+    if (texts.size() != 2) throw ScriptError("a toast takes a head line and a body text, split by |");
+    auto* toast = engine_.FindObjectOfType<MessagePopupManager>(true);
+    if (!toast) throw ScriptError("this scene has no toast");
+    toast->ShowPopup(found->second, texts[0], texts[1], static_cast<float>(seconds));
+    Step();
+}
+
+void HeadlessDriver::Popup(ScriptLine& line) {
+    const std::string name = line.Word("popup template");
+    const std::string rest = line.Rest();
+    engine::Ref<platform::Popup> popup = platform::Views::Current().GetPopup(name);
+    if (!popup) throw ScriptError("this scene has no popup template " + Quoted(name));
+    if (!rest.empty()) popup->SetLabels(Texts(rest));
+    // Every button only hides it.
+    engine::Ref<platform::Popup> shown = popup;
+    std::vector<platform::Popup::Action> hides(popup->ButtonCount(), [shown] {
+        if (shown) shown->Hide();
+    });
+    popup->SetButtonActions(std::move(hides));
+    popup->Show();
+    Step();
 }
 
 void HeadlessDriver::Tree(ScriptLine& line) {

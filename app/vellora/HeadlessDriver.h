@@ -13,7 +13,9 @@ namespace vellora {
 
 // Plays the game from a script, one command a line, on a manual device clock, in frames of 1/60 s:
 //   tap PATH, type PATH TEXT, frames N, wait SECONDS, clock +SECONDS, expect-text PATH TEXT, screenshot FILE,
-//   tree, quit.
+//   tree, toast KIND SECONDS HEAD|BODY, popup TEMPLATE [TEXT|TEXT…], quit.
+// A toast (success, warning or error) and a popup (its label slots filled in order, each button hiding it) show
+// what the game shows, for scripted looks at them; "\n" in their texts breaks a line.
 // Blank lines and lines starting with # are skipped. A line that cannot be run stops the run with its number
 // and the reason on the error stream (status 2); an expect-text that does not hold stops it with the expected
 // and the actual text (status 1).
@@ -38,6 +40,8 @@ private:
     void ExpectText(ScriptLine& line);
     void Screenshot(ScriptLine& line);
     void Tree(ScriptLine& line);
+    void Toast(ScriptLine& line);
+    void Popup(ScriptLine& line);
 
     engine::Node& NodeAt(const std::string& path) const;
     void Step();

@@ -5,7 +5,6 @@
 
 #include "FrameLoop.h"
 #include "HeadlessDriver.h"
-#include "engine/Clock.h"
 
 namespace vellora {
 
@@ -21,7 +20,13 @@ int HeadlessFrontEnd::Run(const std::string& scene, const StopSignals& signals) 
     return 0;
 }
 
-int HeadlessFrontEnd::RunScript(const std::string& scene, const std::string& file) {
+std::shared_ptr<engine::ManualClock> HeadlessFrontEnd::ScriptClock() {
+    engine::SystemClock now;
+    std::int64_t ticks = now.UtcTicks();
+    return std::make_shared<engine::ManualClock>(ticks, now.LocalOffsetSeconds(ticks));
+}
+
+int HeadlessFrontEnd::RunScript(const std::string& scene, const std::string& file, engine::ManualClock& clock) {
     std::ifstream opened;
     if (file != "-") {
         opened.open(file);
@@ -32,14 +37,8 @@ int HeadlessFrontEnd::RunScript(const std::string& scene, const std::string& fil
     }
     std::istream& script = file == "-" ? std::cin : opened;
 
-    engine::SystemClock now;
-    std::int64_t ticks = now.UtcTicks();
-    auto clock = std::make_shared<engine::ManualClock>(ticks, now.LocalOffsetSeconds(ticks));
-    engine::Clock::Install(clock);
     engine_.Scenes().LoadScene(scene);
-    int status = HeadlessDriver(engine_, *renderer_, *clock, std::cout, std::cerr).Run(script);
-    engine::Clock::Install(nullptr);
-    return status;
+    return HeadlessDriver(engine_, *renderer_, clock, std::cout, std::cerr).Run(script);
 }
 
 }  // namespace vellora

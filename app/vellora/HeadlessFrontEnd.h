@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "StopSignals.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
@@ -19,9 +21,11 @@ public:
 
     // Starts `scene` and runs at 60 frames per second until `signals` is raised; returns the exit status.
     int Run(const std::string& scene, const StopSignals& signals);
-    // Starts `scene` on a manual device clock set to the current time and runs the script in `file` ("-":
-    // standard input) through the headless driver; returns the exit status.
-    int RunScript(const std::string& scene, const std::string& file);
+    // The device clock of a scripted run: a manual clock set to the current time, which only the script moves.
+    static std::shared_ptr<engine::ManualClock> ScriptClock();
+    // Starts `scene` and runs the script in `file` ("-": standard input) through the headless driver, which moves
+    // `clock` (the run's device clock); returns the exit status.
+    int RunScript(const std::string& scene, const std::string& file, engine::ManualClock& clock);
 
 private:
     engine::Engine& engine_;

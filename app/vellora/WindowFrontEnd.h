@@ -8,14 +8,17 @@
 
 namespace vellora {
 
-// The game in a phone-shaped window, with the mouse as the player's finger.
+// The game in a phone-shaped window, with the mouse as the player's finger: the canvas fills the desktop's
+// height, drawn sharp at the window's pixels, and keeps its shape when the window is resized.
 class WindowFrontEnd {
 public:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
+    static constexpr const char* Title = "Vellora";
+    static constexpr const char* IconSprite = "AppIcon";
 
-    // Opens the window and makes it the engine's render stage; null, with the reason on stderr, when no window
-    // can be opened (no display).
+    // Opens the window, with the game's title and icon, and makes it the engine's render stage; null, with the
+    // reason on stderr, when no window can be opened (no display).
     static std::unique_ptr<WindowFrontEnd> Open(engine::Engine& engine);
 
     // Starts `scene` and runs at 60 frames per second until the window is closed or `signals` is raised;

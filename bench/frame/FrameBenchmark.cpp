@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FrameRuns.h"
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -91,18 +93,9 @@ struct Grid {
 template <class Change>
 void RunFrames(benchmark::State& state, Change change) {
     Grid screen;
-    auto drawnBefore = screen.renderer->FramesDrawn();
-    auto rasterisedBefore = screen.renderer->TextRasterizations();
-    for (auto _ : state) {
-        change(screen);
-        screen.engine->Step(1.0f / 60.0f);
-    }
+    benchframe::RunFrames(state, *screen.engine, *screen.renderer, [&] { change(screen); });
     state.counters["nodes"] = screen.nodes;
     state.counters["texts"] = static_cast<double>(screen.texts.size());
-    state.counters["drawn/frame"] =
-        static_cast<double>(screen.renderer->FramesDrawn() - drawnBefore) / static_cast<double>(state.iterations());
-    state.counters["rasterised/frame"] = static_cast<double>(screen.renderer->TextRasterizations() - rasterisedBefore) /
-                                         static_cast<double>(state.iterations());
 }
 
 // Nothing visible changes: the frame runs the updates and draws nothing.

@@ -21,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/PlayerCloudData.h"
 #include "ShellCommand.h"
-#include "core/PlayerCloudDataFormat.h"
+#include "core/save/PlayerCloudData.h"
+#include "core/save/PlayerCloudDataFormat.h"
 
 namespace {
 

@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-std::shared_ptr<Clock>& Installed() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    return clock;
-}
-}  // namespace
-
 std::int64_t Clock::LocalTicks() const { return ToLocalTicks(UtcTicks()); }
 
 std::int64_t Clock::ToLocalTicks(std::int64_t utcTicks) const {
@@ -21,11 +14,7 @@ std::int64_t Clock::ToLocalTicks(std::int64_t utcTicks) const {
 
 std::int64_t Clock::UtcUnixMilliseconds() const { return (UtcTicks() - UnixEpochTicks) / TicksPerMillisecond; }
 
-Clock& Clock::Current() { return *Installed(); }
-
-void Clock::Install(std::shared_ptr<Clock> clock) {
-    Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
-}
+std::shared_ptr<Clock> Clock::MakeDefault() { return std::make_shared<SystemClock>(); }
 
 std::int64_t SystemClock::UtcTicks() const {
     auto since = std::chrono::system_clock::now().time_since_epoch();

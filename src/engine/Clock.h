@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ServiceSlot.h"
+
 namespace engine {
 
 // Wall clocks. Times are 64-bit counts of 100-nanosecond ticks since 0001-01-01 00:00:00, the stamp form the
-// game stores; UTC and the device's local wall time differ by the device's zone offset.
-class Clock {
+// game stores; UTC and the device's local wall time differ by the device's zone offset. The program reads one
+// clock, Clock::Current(): the system clock unless the run (or a test) installed another.
+class Clock : public ServiceSlot<Clock> {
 public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
@@ -22,9 +25,8 @@ public:
     std::int64_t UtcUnixMilliseconds() const;
     std::int64_t ToLocalTicks(std::int64_t utcTicks) const;
 
-    // The clock the whole program reads. The system clock unless one was installed.
-    static Clock& Current();
-    static void Install(std::shared_ptr<Clock> clock);
+    // The system clock.
+    static std::shared_ptr<Clock> MakeDefault();
 };
 
 class SystemClock : public Clock {

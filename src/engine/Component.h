@@ -23,6 +23,8 @@ public:
     ~Component() override;
 
     Node& GetNode() const { return *node_; }
+    // Whether the component sits on a node yet (it does from AddComponent on).
+    bool Attached() const { return node_ != nullptr; }
     const std::string& Name() const;
 
     bool Enabled() const { return enabled_; }
@@ -44,6 +46,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The node's children changed: one was added, removed, moved among its siblings, or (de)activated. Called
+    // whatever the component's state, so a layout can be marked before the scene wakes.
+    virtual void OnChildrenChanged() {}
     // After Instantiate: re-point handles that reached inside the copied template.
     virtual void OnInstantiated(const CloneMap&) {}
 

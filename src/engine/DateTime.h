@@ -14,6 +14,8 @@ struct DateTime {
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
     static constexpr std::int64_t TicksPerDay = 864'000'000'000;
+    // The last moment a date can hold, 9999-12-31 23:59:59.9999999; the first is the zero date.
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
 
     static DateTime Utc(std::int64_t ticks) { return {ticks, Kind::Utc}; }
     static DateTime FromUnixSeconds(std::int64_t seconds) { return Utc(UnixEpochTicks + seconds * TicksPerSecond); }

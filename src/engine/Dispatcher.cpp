@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/GameCode.h"
+
 namespace engine {
 
 namespace {
@@ -41,7 +43,7 @@ int Dispatcher::Drain() {
             notYet.push_back(std::move(item));
             continue;
         }
-        if (item.work) item.work();
+        if (item.work) GameCode::Run("posted work", nullptr, item.work);
         ++ran;
     }
     if (!notYet.empty()) {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Dispatcher.h"
+#include "engine/GameCode.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -53,18 +54,24 @@ bool Engine::Exists() { return current != nullptr; }
 void Engine::Step(float unscaledDelta) {
     Time::Advance(unscaledDelta);
     Dispatcher::Drain();
-    scenes_.Advance();
+    GameCode::Run("a scene load", nullptr, [this] { scenes_.Advance(); });
+    if (layout_) layout_->Run();
     if (input_) input_->Run();
     RunStarts();
     for (auto& ref : LiveComponents()) {
         Component* component = ref.Get();
-        if (component && component->live_ && component->started_) component->Update();
+        if (component && component->live_ && component->started_) {
+            GameCode::Run("Update", component, [component] { component->Update(); });
+        }
     }
     AdvanceRoutines(Routine::Phase::Update);
     for (auto& ref : LiveComponents()) {
         Component* component = ref.Get();
-        if (component && component->live_ && component->started_) component->LateUpdate();
+        if (component && component->live_ && component->started_) {
+            GameCode::Run("LateUpdate", component, [component] { component->LateUpdate(); });
+        }
     }
+    if (layout_) layout_->Run();
     if (render_) render_->Run();
     AdvanceRoutines(Routine::Phase::EndOfFrame);
     ProcessDestroys();
@@ -98,18 +105,18 @@ void Engine::ReconcileOne(Component& component) {
     auto activeNow = [&] { return InLoadedScene(*ref->node_) && ref->node_->ActiveInHierarchy(); };
     if (!ref->awoken_ && activeNow()) {
         ref->awoken_ = true;
-        ref->Awake();
+        GameCode::Run("Awake", &component, [&] { ref->Awake(); });
         if (!ref) return;
     }
     bool shouldLive = ref->awoken_ && ref->enabled_ && activeNow();
     if (shouldLive && !ref->live_) {
         ref->live_ = true;
         if (!ref->started_) pendingStart_.push_back(ref);
-        ref->OnEnable();
+        GameCode::Run("OnEnable", &component, [&] { ref->OnEnable(); });
     } else if (!shouldLive && ref->live_) {
         ref->live_ = false;
         StopRoutinesOf(*ref);
-        ref->OnDisable();
+        GameCode::Run("OnDisable", &component, [&] { ref->OnDisable(); });
     }
 }
 
@@ -122,7 +129,7 @@ void Engine::RunStarts() {
             Component* component = ref.Get();
             if (!component || !component->live_ || component->started_) continue;
             component->started_ = true;
-            component->Start();
+            GameCode::Run("Start", component, [component] { component->Start(); });
         }
     }
 }
@@ -182,13 +189,13 @@ void Engine::CallDestroyHooks(Node& node) {
         if (ref && ref->live_) {
             ref->live_ = false;
             StopRoutinesOf(*ref);
-            ref->OnDisable();
+            GameCode::Run("OnDisable", ref.Get(), [&] { ref->OnDisable(); });
         }
     }
     for (auto& ref : components) {
         if (ref && ref->awoken_) {
             ref->awoken_ = false;
-            ref->OnDestroy();
+            GameCode::Run("OnDestroy", ref.Get(), [&] { ref->OnDestroy(); });
         }
     }
 }
@@ -211,11 +218,11 @@ void Engine::DestroyNow(Component& component) {
     if (ref->live_) {
         ref->live_ = false;
         StopRoutinesOf(*ref);
-        ref->OnDisable();
+        GameCode::Run("OnDisable", &component, [&] { ref->OnDisable(); });
     }
     if (ref && ref->awoken_) {
         ref->awoken_ = false;
-        ref->OnDestroy();
+        GameCode::Run("OnDestroy", &component, [&] { ref->OnDestroy(); });
     }
     if (ref) ref->node_->DetachComponent(*ref);
 }
@@ -234,6 +241,7 @@ Node& Engine::Instantiate(const Node& original, Node& parent) {
         for (auto& component : copy->GetComponentsInChildren<Component>(true)) component->OnInstantiated(map);
     }
     Node::MarkChanged();
+    parent.ChildrenChanged();
     Reconcile(*copy);
     return *copy;
 }

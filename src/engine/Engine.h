@@ -22,9 +22,9 @@ public:
 // The running engine: scenes, the component lifecycle, routines and the frame. One exists at a time; tests
 // make their own.
 //
-// A frame: time advances; posted work runs; scene loads advance; input is routed; pending Starts run; Update;
-// routines waiting on time, frames or predicates; LateUpdate; rendering; end-of-frame routines; deferred
-// destroys.
+// A frame: time advances; posted work runs; scene loads advance; layouts marked for rebuilding are rebuilt; input
+// is routed; pending Starts run; Update; routines waiting on time, frames or predicates; LateUpdate; layouts are
+// rebuilt again; rendering; end-of-frame routines; deferred destroys.
 class Engine {
 public:
     Engine();
@@ -45,6 +45,9 @@ public:
     void SetInputStage(std::unique_ptr<FrameStage> stage) { input_ = std::move(stage); }
     void SetRenderStage(std::unique_ptr<FrameStage> stage) { render_ = std::move(stage); }
     FrameStage* RenderStage() const { return render_.get(); }
+    // Runs before input is routed and before rendering, so both see rects that are laid out.
+    void SetLayoutStage(std::unique_ptr<FrameStage> stage) { layout_ = std::move(stage); }
+    FrameStage* LayoutStage() const { return layout_.get(); }
 
     // Destroy at the end of the frame.
     void Destroy(Node& node);
@@ -118,6 +121,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<FrameStage> input_;
     std::unique_ptr<FrameStage> render_;
+    std::unique_ptr<FrameStage> layout_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<Running>> routines_;
     std::vector<Ref<Node>> destroyNodes_;

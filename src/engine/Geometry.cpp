@@ -1,6 +1,14 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Rect Rect::Intersect(const Rect& other) const {
+    float left = std::max(x, other.x), bottom = std::max(y, other.y);
+    float right = std::min(x + width, other.x + other.width), top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 Rect RectTransform::Layout(const Rect& parent) const {
     float minX = parent.x + anchorMin.x * parent.width;
@@ -19,6 +27,12 @@ void RectTransform::Stretch() {
     anchorMax = {1.0f, 1.0f};
     anchoredPosition = {};
     sizeDelta = {};
+}
+
+void RectTransform::PlaceAt(const Rect& rect) {
+    anchorMin = anchorMax = pivot = {0.0f, 0.0f};
+    anchoredPosition = {rect.x, rect.y};
+    sizeDelta = {rect.width, rect.height};
 }
 
 }  // namespace engine

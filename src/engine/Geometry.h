@@ -19,6 +19,8 @@ struct Rect {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // The overlap of two rects; no width or height when they do not overlap.
+    Rect Intersect(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 
@@ -33,10 +35,14 @@ struct RectTransform {
     Vector2 localScale{1.0f, 1.0f};
     float rotation = 0.0f;  // degrees about z, counter-clockwise
 
+    bool operator==(const RectTransform&) const = default;
+
     // The node's rect inside a parent rect, before scaling.
     Rect Layout(const Rect& parent) const;
     // Stretches over the whole parent.
     void Stretch();
+    // Takes `rect` of the parent's frame (origin at its bottom-left corner), anchored there.
+    void PlaceAt(const Rect& rect);
 };
 
 }  // namespace engine

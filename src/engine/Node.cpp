@@ -56,6 +56,7 @@ Node& Node::AddChild(std::string name) {
     child->scene_ = scene_;
     children_.push_back(std::move(child));
     MarkChanged();
+    ChildrenChanged();
     return *children_.back();
 }
 
@@ -65,6 +66,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    ChildrenChanged();
     return owned;
 }
 
@@ -83,6 +85,7 @@ void Node::SetParent(Node& parent, int index) {
     siblings.insert(at, std::move(owned));
     SetSceneRecursive(parent.scene_);
     MarkChanged();
+    parent.ChildrenChanged();
     Reconcile(*this);
 }
 
@@ -109,6 +112,7 @@ void Node::SetSiblingIndex(int index) {
                                                                              : siblings->begin() + index;
     siblings->insert(at, std::move(owned));
     MarkChanged();
+    if (parent_) parent_->ChildrenChanged();
 }
 
 std::size_t Node::ActiveChildCount() const {
@@ -147,6 +151,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     MarkChanged();
+    if (parent_) parent_->ChildrenChanged();
     Reconcile(*this);
 }
 
@@ -163,6 +168,8 @@ Rect Node::WorldRect() const {
             frame.local.width * frame.scaleX, frame.local.height * frame.scaleY};
 }
 
+Rect Node::LocalRect() const { return ComputeFrame(*this).local; }
+
 Vector2 Node::WorldScale() const {
     Vector2 scale{1.0f, 1.0f};
     for (const Node* node = this; node; node = node->parent_) {
@@ -170,6 +177,11 @@ Vector2 Node::WorldScale() const {
         scale.y *= node->rect_.localScale.y;
     }
     return scale;
+}
+
+void Node::ChildrenChanged() {
+    // By index: a hook may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnChildrenChanged();
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

@@ -55,6 +55,8 @@ public:
     const RectTransform& Rect() const { return rect_; }
     // The node's rect on the screen, after the scales of the node and its ancestors.
     engine::Rect WorldRect() const;
+    // The node's rect on the screen as if no node were scaled: where and how large layout makes it.
+    engine::Rect LocalRect() const;
     // The product of the local scales of the node and its ancestors.
     Vector2 WorldScale() const;
 
@@ -116,6 +118,7 @@ public:
 
     // Tells the renderer that something visible changed; it reads and clears the mark once a frame.
     static void MarkChanged() { changed_ = true; }
+    static bool HasChanged() { return changed_; }
     static bool TakeChanged() {
         bool was = changed_;
         changed_ = false;
@@ -128,6 +131,8 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    // Tells the components of this node that its children changed.
+    void ChildrenChanged();
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachChild(Node& child);
     std::unique_ptr<Component> DetachComponent(Component& component);

@@ -23,11 +23,6 @@ std::uint64_t ClockSeed() {
     return now ^ (static_cast<std::uint64_t>(device()) << 32);
 }
 
-std::shared_ptr<RandomSource>& Installed() {
-    static std::shared_ptr<RandomSource> source = std::make_shared<SeededRandom>(ClockSeed());
-    return source;
-}
-
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
@@ -75,10 +70,6 @@ float SeededRandom::NextFloat01() {
 
 float SeededRandom::NextFloatBelowOne() { return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f); }
 
-RandomSource& Random::Current() { return *Installed(); }
-
-void Random::Install(std::shared_ptr<RandomSource> source) {
-    Installed() = source ? std::move(source) : std::make_shared<SeededRandom>(ClockSeed());
-}
+std::shared_ptr<RandomSource> RandomSource::MakeDefault() { return std::make_shared<SeededRandom>(ClockSeed()); }
 
 }  // namespace engine

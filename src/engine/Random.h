@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ServiceSlot.h"
+
 namespace engine {
 
 // Where random numbers come from. The program draws from one shared source (Random::Current), which tests
@@ -16,6 +18,9 @@ public:
     virtual float NextFloat01() = 0;
     // Uniform in [0, 1), one excluded.
     virtual float NextFloatBelowOne() = 0;
+
+    // A SeededRandom seeded from the clock.
+    static std::shared_ptr<RandomSource> MakeDefault();
 };
 
 // A fixed, published generator: xoshiro128** with its state filled by splitmix64 from the seed. Stored seeds are
@@ -36,13 +41,7 @@ private:
     std::uint32_t state_[4];
 };
 
-// The shared source. Main thread only.
-class Random {
-public:
-    // The shared source: a SeededRandom seeded from the clock unless one was installed.
-    static RandomSource& Current();
-    // Installs `source` as the shared one; null installs a fresh clock-seeded generator.
-    static void Install(std::shared_ptr<RandomSource> source);
-};
+// The shared source: a SeededRandom seeded from the clock unless one was installed. Main thread only.
+using Random = ServiceSlot<RandomSource>;
 
 }  // namespace engine

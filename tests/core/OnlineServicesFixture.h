@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -6,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TestEngine.h"
 #include "TempDir.h"
-#include "core/BeamableManager.h"
-#include "core/GetSocialManager.h"
+#include "TestEngine.h"
+#include "core/services/BeamableManager.h"
+#include "core/services/GetSocialManager.h"
 #include "engine/Dispatcher.h"
 #include "platform/backend/LocalBackendService.h"
-#include "platform/config/Configuration.h"
 #include "platform/socialservice/LocalSocialService.h"
 
 namespace testsupport {
@@ -22,7 +22,6 @@ namespace testsupport {
 class OnlineServicesTest : public EngineTest {
 protected:
     OnlineServicesTest() {
-        platform::Configuration::Set({});
         backend = std::make_shared<platform::LocalBackendService>(BackendOptions("phone"));
         social = std::make_shared<platform::LocalSocialService>(SocialOptions("phone"));
     }
@@ -30,7 +29,7 @@ protected:
         // The gateways hold the services; both go before the folder they write in.
         engine.reset();
         others.clear();
-        platform::Configuration::Set({});
+        otherBackends.clear();
     }
 
     platform::LocalBackendOptions BackendOptions(const std::string& device) const {
@@ -70,6 +69,52 @@ protected:
         for (int i = 1; i < frames && !engine::Dispatcher::Idle(); ++i) Frames(1);
     }
 
+    // The account the phone's backend client is signed in as once ready: a guest account unless a test signs in.
+    std::int64_t BackendAccount() {
+        auto& gateway = Backend();
+        Settle();
+        return gateway.userId();
+    }
+    // Signs the phone's backend client in as a new guest account (as a log-out does); returns its id.
+    std::int64_t NewBackendAccount() {
+        BackendAccount();
+        std::string token;
+        backend->CreateUser([&](const std::string& issued) { token = issued; }, {});
+        Settle();
+        backend->ApplyToken(token, {}, {});
+        Settle();
+        return backend->CurrentUser().id;
+    }
+    // Another player's backend client on its own device, ready.
+    platform::LocalBackendService& OtherBackend(const std::string& name) {
+        auto& device = otherBackends[name];
+        if (!device) {
+            device = std::make_unique<platform::LocalBackendService>(BackendOptions(name));
+            device->WhenReady({}, {});
+            Settle();
+        }
+        return *device;
+    }
+    // The social identity of that player's backend account as their game sends it, with their session's proof.
+    platform::SocialIdentity OtherIdentity(const std::string& name) {
+        auto& device = OtherBackend(name);
+        auto identity = vellora::GetSocialManager::GenerateUserIdentity(device.CurrentUser().id);
+        identity.proof = device.SessionProof();
+        return identity;
+    }
+    // Signs the phone's backend client in to that player's account, as an e-mail sign-in on a second device does.
+    void SignInBackendAs(const std::string& name) {
+        BackendAccount();
+        const std::string email = name + "@example.com";
+        OtherBackend(name).RegisterEmail(email, "secret1", {}, {});
+        Settle();
+        std::string token;
+        backend->LoginWithEmail(email, "secret1", [&](const std::string& issued) { token = issued; }, {});
+        Settle();
+        backend->ApplyToken(token, {}, {});
+        Settle();
+    }
+
     // Another player on its own device; returns its social user id.
     std::string OtherPlayer(const std::string& name) {
         auto& device = others[name];
@@ -91,6 +136,7 @@ protected:
     std::shared_ptr<platform::LocalBackendService> backend;
     std::shared_ptr<platform::LocalSocialService> social;
     std::map<std::string, std::unique_ptr<platform::LocalSocialService>> others;
+    std::map<std::string, std::unique_ptr<platform::LocalBackendService>> otherBackends;
 };
 
 }  // namespace testsupport

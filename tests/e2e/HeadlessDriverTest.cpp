@@ -6,7 +6,6 @@
 #include "TestEngine.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "vellora/HeadlessDriver.h"
@@ -25,7 +24,6 @@ protected:
 class HeadlessDriverTest : public testsupport::EngineTest {
 protected:
     HeadlessDriverTest() {
-        engine::Input::Install(*engine);
         auto renderer = engine::Renderer::CreateOffscreen(540, 960);
         shown = renderer.get();
         engine->SetRenderStage(std::move(renderer));

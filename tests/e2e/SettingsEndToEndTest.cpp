@@ -8,57 +8,41 @@
 #include <gtest/gtest.h>
 
 #include "Process.h"
+#include "Screenshot.h"
 #include "TempDir.h"
 #include "engine/ui/Color.h"
 #include "platform/settings/SqliteSettingsStore.h"
-#include "scenes/UiFactory.h"
-#include "shell/VLSwitchController.h"
+#include "core/data/DataFolder.h"
+#include "scenes/common/Theme.h"
+#include "shell/settings/VLSwitchController.h"
 
 namespace {
 
 using e2e::Process;
-using vellora::UiFactory;
+using e2e::Screenshot;
 
 const std::string Panel = "MainMenu/SettingsPanel/";
+const std::string MusicVolume = Panel + "Content/Volumes/MusicVolume/Controls/";
+const std::string Vibration = Panel + "Content/Switches/Vibration/";
 
 std::uint32_t Rgb(engine::Color color) {
     return static_cast<std::uint32_t>(engine::Color::ToByte(color.r)) << 16 |
            static_cast<std::uint32_t>(engine::Color::ToByte(color.g)) << 8 | engine::Color::ToByte(color.b);
 }
 
-// A screenshot's pixels as 0xRRGGBB, from the top left.
-class Screenshot {
-public:
-    explicit Screenshot(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(image_); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    bool Loaded() const { return image_ != nullptr; }
-    int Width() const { return image_->w; }
-    int Height() const { return image_->h; }
-    std::uint32_t Pixel(int x, int y) const {
-        return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image_->pixels) +
-                                                       y * image_->pitch + x * 4) &
-               0xFFFFFFu;
-    }
-
-private:
-    SDL_Surface* image_ = nullptr;
-};
-
 // Where the settings panel draws what the test looks at (screen pixels from the top left): the music volume's
-// track left and right of its middle, and the vibration switch's check mark.
-constexpr int TrackY = 252;
+// track left and right of its middle, and the vibration switch's track beside its knob when on.
+constexpr int TrackY = 185;
 constexpr int TrackLeftX = 150;
 constexpr int TrackRightX = 400;
-constexpr int CheckX = 460;
-constexpr int CheckY = 518;
+constexpr int SwitchX = 432;
+constexpr int SwitchY = 443;
+
+// The colour a slider's fill is drawn in.
+std::uint32_t FillColor() {
+    const vellora::Theme theme = vellora::Theme::Load(vellora::DataFolder::Find() / "theme.json");
+    return Rgb(theme.palette.at("primary"));
+}
 
 // The player opens the settings from the main menu, turns the music down and vibration on, and quits; the next
 // run starts on the same data folder.
@@ -78,7 +62,7 @@ protected:
     static std::string OpenSettings() {
         return "tap MainMenu/BottomPanel/SettingsButton\n"
                "wait 1\n"
-               "expect-text " + Panel + "Title Settings\n";
+               "expect-text " + Panel + "Header/Title Settings\n";
     }
 
     testsupport::TempDir dir;
@@ -88,11 +72,11 @@ protected:
 TEST_F(SettingsEndToEndTest, AVolumeAndTheVibrationSwitchAreKeptAcrossARestart) {
     const auto first = dir / "first.png";
     auto played = Play(OpenSettings() +
-                       "expect-text " + Panel + "MusicVolume/Label Music Volume\n"
-                       "expect-text " + Panel + "Vibration/Label Vibration\n"
+                       "expect-text " + MusicVolume + "Label Music Volume\n"
+                       "expect-text " + Vibration + "Label Vibration\n"
                        "# a tap in the middle of the track: half-way from silence (-80 dB) to full volume\n"
-                       "tap " + Panel + "MusicVolume/Slider\n"
-                       "tap " + Panel + "Vibration/Toggle\n"
+                       "tap " + MusicVolume + "Slider\n"
+                       "tap " + Vibration + "Switch\n"
                        "wait 0.5\n"
                        "screenshot " + first.string() + "\n"
                        "quit\n");
@@ -108,9 +92,9 @@ TEST_F(SettingsEndToEndTest, AVolumeAndTheVibrationSwitchAreKeptAcrossARestart) 
         ASSERT_TRUE(shot.Loaded()) << IMG_GetError();
         EXPECT_EQ(shot.Width(), 540);
         EXPECT_EQ(shot.Height(), 960);
-        EXPECT_EQ(shot.Pixel(TrackLeftX, TrackY), Rgb(UiFactory::Accent));
-        EXPECT_EQ(shot.Pixel(TrackRightX, TrackY), Rgb(UiFactory::Quiet));
-        EXPECT_EQ(shot.Pixel(CheckX, CheckY), Rgb(vellora::VLSwitchController::onColor));
+        EXPECT_EQ(shot.Pixel(TrackLeftX, TrackY), FillColor());
+        EXPECT_NE(shot.Pixel(TrackRightX, TrackY), FillColor());
+        EXPECT_EQ(shot.Pixel(SwitchX, SwitchY), Rgb(vellora::VLSwitchController::onColor));
     }
 
     // The next run shows what was kept: the slider where it was left and vibration on, so one more tap turns
@@ -118,15 +102,15 @@ TEST_F(SettingsEndToEndTest, AVolumeAndTheVibrationSwitchAreKeptAcrossARestart) 
     const auto second = dir / "second.png";
     played = Play(OpenSettings() +
                   "screenshot " + second.string() + "\n"
-                  "tap " + Panel + "Vibration/Toggle\n"
+                  "tap " + Vibration + "Switch\n"
                   "quit\n");
     ASSERT_EQ(played.status, 0) << played.err;
     {
         Screenshot shot(second);
         ASSERT_TRUE(shot.Loaded()) << IMG_GetError();
-        EXPECT_EQ(shot.Pixel(TrackLeftX, TrackY), Rgb(UiFactory::Accent));
-        EXPECT_EQ(shot.Pixel(TrackRightX, TrackY), Rgb(UiFactory::Quiet));
-        EXPECT_EQ(shot.Pixel(CheckX, CheckY), Rgb(vellora::VLSwitchController::onColor));
+        EXPECT_EQ(shot.Pixel(TrackLeftX, TrackY), FillColor());
+        EXPECT_NE(shot.Pixel(TrackRightX, TrackY), FillColor());
+        EXPECT_EQ(shot.Pixel(SwitchX, SwitchY), Rgb(vellora::VLSwitchController::onColor));
     }
     auto stored = Stored();
     EXPECT_EQ(stored->GetFloat("MusicVolumeLevel", 1.0f), -40.0f);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
@@ -19,7 +20,9 @@
 #include "TempDir.h"
 #include "XvfbServer.h"
 #include "engine/ui/Color.h"
-#include "scenes/WelcomeSceneBuilder.h"
+#include "core/data/DataFolder.h"
+#include "scenes/common/Look.h"
+#include "scenes/common/Theme.h"
 
 namespace {
 
@@ -152,8 +155,11 @@ TEST_F(VelloraTest, AScreenshotIsAPngOfThePhoneScreenShowingTheScene) {
         return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) +
                                                        y * image->pitch + x * 4) & 0xFFFFFFu;
     };
-    EXPECT_EQ(pixel(5, 5), Rgb(vellora::WelcomeSceneBuilder::BackgroundColor));
-    EXPECT_EQ(pixel(140, 480), Rgb(vellora::WelcomeSceneBuilder::ButtonColor));
+    const auto theme = vellora::Theme::Load(vellora::DataFolder::Find() / vellora::Look::ThemeFile);
+    const std::uint32_t face = Rgb(theme.palette.at("primary"));
+    EXPECT_EQ(pixel(140, 500), face);
+    EXPECT_NE(pixel(5, 5), face);
+    EXPECT_NE(pixel(5, 5), 0u);
     SDL_FreeSurface(image);
 }
 
@@ -231,31 +237,49 @@ TEST_F(VelloraTest, TheDataFolderComesFromTheOptionsOrTheXdgDataFolder) {
     EXPECT_THAT(nowhere.err, HasSubstr("give --data-dir DIR"));
 }
 
-TEST_F(VelloraTest, HeadlessWithoutAScriptRunsUntilAStopSignal) {
+// Asked for (as tools/play.sh asks without a display) or for want of a display, a headless run says so and how
+// to stop it.
+TEST_F(VelloraTest, HeadlessWithoutAScriptSaysHowToStopAndRunsUntilAStopSignal) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
         Process vellora(Args(args), args.empty() ? WithDisplayLibraries(noDisplay) : noDisplay);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         vellora.Signal(SIGTERM);
         EXPECT_EQ(vellora.Wait(std::chrono::seconds(5)), 0) << vellora.Err();
-        if (args.empty()) {
-            EXPECT_THAT(vellora.Err(), HasSubstr("running headless"));
-        }
+        EXPECT_THAT(vellora.Err(), HasSubstr("running headless; stop it with Ctrl+C"));
     }
 }
 
-TEST_F(VelloraTest, TheWindowShowsTheWelcomeSceneUnderAVirtualDisplay) {
-    e2e::XvfbServer xvfb(600, 1000, dir.Path());
+// A virtual display has no window manager, so all of its 1000 x 1440 pixels are usable: the window fills its
+// height, 810 x 1440 and centred, the canvas drawn at a scale of 1.5. The screen around it stays black.
+TEST_F(VelloraTest, TheWindowFillsTheDesktopsHeightShowsTheSceneAndHasTheGamesTitleAndIcon) {
+    e2e::XvfbServer xvfb(1000, 1440, dir.Path());
     Process vellora(Args({}), WithDisplayLibraries({{"DISPLAY", xvfb.Display()}}));
-    // The window is 540 x 960 on the 600 x 1000 screen; most of it is the scene's background.
-    const std::uint32_t background = Rgb(vellora::WelcomeSceneBuilder::BackgroundColor);
+    std::vector<e2e::XvfbServer::Window> windows;
+    e2e::XvfbServer::Screen screen;
     std::size_t shown = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (shown < 300'000 && std::chrono::steady_clock::now() < deadline) {
+    // A sanitizer build on a busy machine can take many seconds to map its window.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while ((shown < 810 * 1440 / 2 || windows.empty()) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        auto screen = xvfb.Capture();
-        shown = static_cast<std::size_t>(std::count(screen.pixels.begin(), screen.pixels.end(), background));
+        windows = xvfb.Windows();
+        screen = xvfb.Capture();
+        const auto black = std::count(screen.pixels.begin(), screen.pixels.end(), 0u);
+        shown = screen.pixels.size() - static_cast<std::size_t>(black);
     }
-    EXPECT_GE(shown, 300'000u);
+    EXPECT_GE(shown, 810u * 1440u / 2);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].title, "Vellora");
+    EXPECT_EQ(windows[0].iconWidth, 128);
+    EXPECT_EQ(windows[0].iconHeight, 128);
+    EXPECT_EQ((std::array{windows[0].x, windows[0].y, windows[0].width, windows[0].height}),
+              (std::array{95, 0, 810, 1440}));
+    // The scene reaches the window's edges at mid-height, and nothing is drawn past them.
+    ASSERT_EQ(screen.width, 1000);
+    const std::uint32_t* middle = &screen.pixels[720 * 1000];
+    EXPECT_EQ(middle[94], 0u);
+    EXPECT_NE(middle[95], 0u);
+    EXPECT_NE(middle[904], 0u);
+    EXPECT_EQ(middle[905], 0u);
     vellora.Signal(SIGTERM);
     EXPECT_EQ(vellora.Wait(std::chrono::seconds(5)), 0) << vellora.Err();
 }

@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -124,6 +127,55 @@ XvfbServer::Screen XvfbServer::Capture() const {
         }
     }
     return screen;
+}
+
+std::vector<XvfbServer::Window> XvfbServer::Windows() const {
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (!display) throw std::runtime_error("cannot connect to " + display_);
+    const ::Window root = DefaultRootWindow(display);
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False), text = XInternAtom(display, "UTF8_STRING", False);
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    // The first `length` 32-bit units of a property of `window` (as numbers, or as characters); empty when it
+    // has none.
+    auto property = [&](::Window window, Atom which, Atom type, long length) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        std::string characters;
+        const int read =
+            XGetWindowProperty(display, window, which, 0, length, False, type, &actual, &format, &count, &left, &data);
+        if (read == Success && data) {
+            if (format == 32) values.assign(reinterpret_cast<unsigned long*>(data),
+                                            reinterpret_cast<unsigned long*>(data) + count);
+            if (format == 8) characters.assign(reinterpret_cast<char*>(data), count);
+            XFree(data);
+        }
+        return std::pair{values, characters};
+    };
+    std::vector<Window> windows;
+    ::Window parent = None, rootReturned = None;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &rootReturned, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) {
+                continue;
+            }
+            Window window{property(children[i], name, text, 64).second, attributes.x, attributes.y, attributes.width,
+                          attributes.height};
+            if (auto sizes = property(children[i], icon, XA_CARDINAL, 2).first; sizes.size() == 2) {
+                window.iconWidth = static_cast<int>(sizes[0]);
+                window.iconHeight = static_cast<int>(sizes[1]);
+            }
+            windows.push_back(window);
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return windows;
 }
 
 }  // namespace e2e

@@ -28,6 +28,19 @@ public:
     };
     Screen Capture() const;
 
+    // A window shown on the screen, as the desktop sees it.
+    struct Window {
+        std::string title;
+        int x = 0;  // on the screen
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int iconWidth = 0;  // of the first icon it offers; 0 when it offers none
+        int iconHeight = 0;
+    };
+    // The top-level windows shown now.
+    std::vector<Window> Windows() const;
+
 private:
     pid_t pid_ = -1;
     std::string display_;

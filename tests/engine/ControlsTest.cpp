@@ -27,10 +27,7 @@ using testsupport::Place;
 
 class ControlsTest : public testsupport::EngineTest {
 protected:
-    ControlsTest() {
-        Input::Install(*engine);
-        root = &testsupport::ScreenRoot(TestScene(), "Canvas");
-    }
+    ControlsTest() { root = &testsupport::ScreenRoot(TestScene(), "Canvas"); }
 
     // A node with an image to be hit through, carrying control T.
     template <class T>

@@ -24,8 +24,6 @@ using testsupport::Place;
 
 class InputTest : public testsupport::EngineTest {
 protected:
-    InputTest() { Input::Install(*engine); }
-
     // A button with an image face; counts its clicks.
     engine::Button& AddButton(engine::Node& parent, const std::string& name, Rect rect) {
         engine::Node& node = Place(parent, name, rect);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesScope.h"
 #include "engine/Random.h"
 
 namespace {
@@ -76,12 +77,12 @@ public:
 };
 
 TEST(RandomTest, InstalledSourceIsSharedUntilReset) {
-    auto fixed = std::make_shared<FixedSource>();
-    engine::Random::Install(fixed);
+    testsupport::ServicesScope scope;
+    auto fixed = scope.Use<engine::Random>(std::make_shared<FixedSource>());
     EXPECT_EQ(&engine::Random::Current(), fixed.get());
     EXPECT_EQ(engine::Random::Current().NextInt(9, 20), 9);
 
-    engine::Random::Install(nullptr);
+    engine::Random::Reset();
     EXPECT_NE(&engine::Random::Current(), fixed.get());
     int value = engine::Random::Current().NextInt(0, 100);
     EXPECT_GE(value, 0);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LeftClick.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "TestEngine.h"
@@ -123,37 +124,6 @@ TEST_F(RenderTest, AlphaFillAndActivityShapeWhatIsDrawn) {
     EXPECT_EQ(pixels.At(55, 210), Black);
     EXPECT_EQ(pixels.At(50, 350), Black);
     EXPECT_EQ(pixels.At(50, 450), Black);
-}
-
-TEST_F(RenderTest, SpriteIsDrawnStretchedAndTintedAndAMissingOneIsLoggedOnce) {
-    testsupport::TempDir dir;
-    auto file = dir / "checker.png";
-    {
-        // 2 x 1: a white pixel and a green one.
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(picture, nullptr);
-        auto* pixels = static_cast<Uint32*>(picture->pixels);
-        pixels[0] = SDL_MapRGBA(picture->format, 255, 255, 255, 255);
-        pixels[1] = SDL_MapRGBA(picture->format, 0, 255, 0, 255);
-        ASSERT_EQ(IMG_SavePNG(picture, file.c_str()), 0);
-        SDL_FreeSurface(picture);
-    }
-    auto& root = Root();
-    Box(root, "Plain", {0, 0, 100, 50}, {1, 1, 1, 1}).SetSprite(file.string());
-    Box(root, "Tinted", {0, 100, 100, 50}, {1, 0, 0, 1}).SetSprite(file.string());
-    testsupport::LogCapture log;
-    Box(root, "Missing", {0, 200, 100, 50}, {0, 0, 1, 1}).SetSprite((dir / "nope.png").string());
-    Frames(1);
-    auto pixels = renderer->ReadPixels();
-    EXPECT_EQ(pixels.At(10, 25), (Rgb{255, 255, 255}));
-    EXPECT_EQ(pixels.At(90, 25), (Rgb{0, 255, 0}));
-    EXPECT_EQ(pixels.At(10, 125), Red);
-    EXPECT_EQ(pixels.At(90, 125), Black);  // green tinted red
-    EXPECT_EQ(pixels.At(50, 225), Blue);   // drawn as its colour alone
-    root.Rect().anchoredPosition = {1, 0};  // draw again
-    Frames(1);
-    EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(log.Contains("nope.png"));
 }
 
 TEST_F(RenderTest, ScreenshotIsARealPngOfTheScreenSize) {
@@ -276,11 +246,60 @@ TEST_F(RenderTest, TextSitsInItsRectByAlignmentAndWrapsAtItsWidth) {
     EXPECT_LE(wrapped->width, area.width);
 }
 
+// Drawn at twice the canvas's pixels, a text is rasterised afresh at twice the font size, not doubled: its ink
+// covers about four times the pixels and shows detail no doubled bitmap has. Its layout stays in canvas units.
+TEST_F(RenderTest, AtAPixelScaleOfTwoTextsAreRasterisedWithMorePixelsAndLaidOutAlike) {
+    auto& root = Root();
+    auto& plain = Label(root, "Plain", {20, 800, 500, 100}, "Sharp text");  // one run
+    auto& rich = Label(root, "Rich", {20, 600, 200, 150}, "<b>Rich</b> text, <color=#00ff00>wrapped</color>");
+    Frames(1);
+    const engine::Pixels one = renderer->ReadPixels();
+    const float plainWidth = plain.PreferredWidth(), richHeight = rich.PreferredHeight(200);
+    renderer->SetPixelScale(2.0f);
+    Frames(1);
+    EXPECT_EQ(renderer->TextRasterizations(), 4u);
+    const engine::Pixels two = renderer->ReadPixels();
+    ASSERT_EQ(two.width, 1080);
+    ASSERT_EQ(two.height, 1920);
+    for (Rect area : {Rect{20, 800, 500, 100}, Rect{20, 600, 200, 150}}) {
+        SCOPED_TRACE(area.y);
+        auto inkAtOne = InkBox(one, area);
+        auto inkAtTwo = InkBox(two, {area.x * 2, area.y * 2, area.width * 2, area.height * 2});
+        ASSERT_TRUE(inkAtOne && inkAtTwo);
+        EXPECT_NEAR(inkAtTwo->x, 2 * inkAtOne->x, 3.0f);
+        EXPECT_NEAR(inkAtTwo->y, 2 * inkAtOne->y, 4.0f);
+        EXPECT_NEAR(inkAtTwo->width, 2 * inkAtOne->width, 6.0f);
+        EXPECT_NEAR(inkAtTwo->height, 2 * inkAtOne->height, 6.0f);
+        int inkOne = 0, inkTwo = 0, unevenBlocks = 0;
+        for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y) {
+            for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x) {
+                inkOne += one.At(x, y) != Black;
+                const auto corner = two.At(2 * x, 2 * y);
+                const int inked = (corner != Black) + (two.At(2 * x + 1, 2 * y) != Black) +
+                                  (two.At(2 * x, 2 * y + 1) != Black) + (two.At(2 * x + 1, 2 * y + 1) != Black);
+                inkTwo += inked;
+                unevenBlocks += two.At(2 * x + 1, 2 * y) != corner || two.At(2 * x, 2 * y + 1) != corner ||
+                                two.At(2 * x + 1, 2 * y + 1) != corner;
+            }
+        }
+        EXPECT_GT(inkTwo, 3 * inkOne);
+        EXPECT_GT(unevenBlocks, inkOne / 4);
+    }
+    EXPECT_EQ(plain.PreferredWidth(), plainWidth);
+    EXPECT_EQ(rich.PreferredHeight(200), richHeight);
+
+    renderer->SetPixelScale(1.0f);  // back to the screen's size, drawn as before
+    const engine::Pixels again = renderer->ReadPixels();
+    EXPECT_EQ(again.width, 540);
+    EXPECT_EQ(again.rgb, one.rgb);
+    EXPECT_THROW(renderer->SetPixelScale(-1.0f), std::invalid_argument);
+}
+
 TEST_F(RenderTest, BadScreenSizeIsRefused) {
     EXPECT_THROW(engine::Renderer::CreateOffscreen(0, 960), std::invalid_argument);
 }
 
-// The window front-end, on SDL's display-less video driver.
+// The window front-end, on SDL's display-less video driver, whose desktop is 1024 x 768 pixels.
 class WindowTest : public testsupport::EngineTest {
 protected:
     void SetDriver(const char* driver) {
@@ -296,53 +315,94 @@ protected:
             unsetenv("SDL_VIDEODRIVER");
         }
     }
+
+    // Opens the window with a red button at the canvas's bottom-left corner, counting its clicks.
+    void OpenWithButton() {
+        SetDriver("dummy");
+        auto window = engine::Renderer::CreateWindow("Vellora", 540, 960);
+        renderer = window.get();
+        engine->SetRenderStage(std::move(window));
+        auto& root = testsupport::ScreenRoot(TestScene(), "Canvas");
+        auto& face = Place(root, "Button", {0, 0, 100, 100}).AddComponent<engine::Image>();
+        face.SetColor({1, 0, 0, 1});
+        face.GetNode().AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
+        for (Uint32 id = 1; !shown && id < 100; ++id) shown = SDL_GetWindowFromID(id);
+        ASSERT_NE(shown, nullptr);
+    }
+
+    // The window's pixel at (x, y), from its top-left corner.
+    Rgb WindowPixel(int x, int y) {
+        SDL_Surface* surface = SDL_GetWindowSurface(shown);
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x], surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+    // A left click at window pixel (x, y), taken by the window as the player's.
+    void Click(int x, int y) {
+        for (SDL_Event event : testsupport::LeftClick(x, y)) SDL_PushEvent(&event);
+        EXPECT_FALSE(renderer->PollQuit());
+        Frames(2);
+    }
+
     std::optional<std::string> saved;
+    engine::Renderer* renderer = nullptr;
+    SDL_Window* shown = nullptr;
+    int clicks = 0;
 };
 
-TEST_F(WindowTest, WindowShowsTheFrameAndForwardsClicksInCanvasUnits) {
-    SetDriver("dummy");
-    auto window = engine::Renderer::CreateWindow("Vellora", 540, 960);
-    auto* renderer = window.get();
-    engine->SetRenderStage(std::move(window));
-    engine::Input::Install(*engine);
+TEST_F(WindowTest, TheWindowFitsTheDesktopsHeightDrawsAtItsScaleAndForwardsClicksInCanvasUnits) {
+    OpenWithButton();
     EXPECT_EQ(engine::Screen::Width(), 540);
-    auto& root = testsupport::ScreenRoot(TestScene(), "Canvas");
-    auto& face = Place(root, "Button", {0, 0, 100, 100}).AddComponent<engine::Image>();
-    face.SetColor({1, 0, 0, 1});
-    int clicks = 0;
-    face.GetNode().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    EXPECT_EQ(engine::Screen::Height(), 960);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(shown, &width, &height);
+    EXPECT_EQ(height, 768);
+    EXPECT_EQ(width, 432);
+    EXPECT_FLOAT_EQ(renderer->PixelScale(), 0.8f);
+    EXPECT_THROW(renderer->SetPixelScale(1.0f), std::logic_error);
     Frames(1);
-    EXPECT_EQ(renderer->ReadPixels().At(50, 50), Red);
+    const engine::Pixels pixels = renderer->ReadPixels();
+    EXPECT_EQ(pixels.width, 432);
+    EXPECT_EQ(pixels.height, 768);
+    EXPECT_EQ(pixels.At(79, 79), Red);  // the button's 100 units are 80 pixels
+    EXPECT_EQ(pixels.At(81, 40), Black);
+    EXPECT_EQ(WindowPixel(1, 766), Red);
 
-    SDL_Window* shown = nullptr;
-    for (Uint32 id = 1; !shown && id < 100; ++id) shown = SDL_GetWindowFromID(id);
-    ASSERT_NE(shown, nullptr);
-    SDL_Surface* surface = SDL_GetWindowSurface(shown);
-    ASSERT_NE(surface, nullptr);
-    // The canvas fills the window (shrunk to the display, keeping its shape); window pixels are y down.
-    float scale = static_cast<float>(surface->h) / 960.0f;
-    EXPECT_NEAR(surface->w, 540 * scale, 1.0f);
-    Uint8 r, g, b;
-    SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[(surface->h - 2) * surface->pitch / 4 + 1], surface->format, &r,
-               &g, &b);
-    EXPECT_EQ((Rgb{r, g, b}), Red);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = 10;
-        event.button.y = surface->h - 10;
-        SDL_PushEvent(&event);
-    }
-    EXPECT_FALSE(renderer->PollQuit());
-    Frames(2);
+    Click(10, 758);
     EXPECT_EQ(clicks, 1);
-    EXPECT_NEAR(engine::Input::PointerPosition().x, 10.5f / scale, 0.01f);
-    EXPECT_NEAR(engine::Input::PointerPosition().y, 9.5f / scale, 0.01f);
+    EXPECT_NEAR(engine::Input::PointerPosition().x, 10.5f / 0.8f, 0.01f);
+    EXPECT_NEAR(engine::Input::PointerPosition().y, 9.5f / 0.8f, 0.01f);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_TRUE(renderer->PollQuit());
+}
+
+TEST_F(WindowTest, AResizedWindowShowsTheCanvasCentredBetweenBarsAtTheNewScale) {
+    OpenWithButton();
+    SDL_SetWindowSize(shown, 1000, 1440);  // wider than the canvas's shape: bars 95 pixels wide
+    EXPECT_FALSE(renderer->PollQuit());
+    EXPECT_FLOAT_EQ(renderer->PixelScale(), 1.5f);
+    Frames(1);
+    EXPECT_EQ(WindowPixel(94, 1439), Black);
+    EXPECT_EQ(WindowPixel(95, 1439), Red);
+    EXPECT_EQ(WindowPixel(244, 1290), Red);  // the button's far corner, 150 pixels from the canvas's
+    EXPECT_EQ(WindowPixel(246, 1288), Black);
+    EXPECT_EQ(renderer->ReadPixels().width, 810);
+    Click(90, 1430);  // in the bar
+    EXPECT_EQ(clicks, 0);
+    Click(100, 1430);
+    EXPECT_EQ(clicks, 1);
+
+    SDL_SetWindowSize(shown, 540, 1200);  // taller: bars 120 pixels high
+    EXPECT_FALSE(renderer->PollQuit());
+    EXPECT_FLOAT_EQ(renderer->PixelScale(), 1.0f);
+    Frames(1);
+    EXPECT_EQ(WindowPixel(0, 1080), Black);
+    EXPECT_EQ(WindowPixel(0, 1079), Red);
+    Click(5, 1075);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WindowTest, NoDisplayFailsWithAClearError) {

@@ -24,14 +24,12 @@ using engine::Vector2;
 
 class TweenTest : public testsupport::EngineTest {
 protected:
-    ~TweenTest() override { engine::Random::Install(nullptr); }
-
     engine::Node& MakeNode(const char* name = "Target") { return TestScene().CreateRoot(name); }
     static Vector2 Scale(const engine::Node& node) { return node.Rect().localScale; }
 
     // The scale of a half-second shake, frame by frame, drawn from a generator of `seed`.
     std::vector<Vector2> ShakePath(engine::Node& node, std::uint64_t seed) {
-        engine::Random::Install(std::make_shared<engine::SeededRandom>(seed));
+        scope.Use<engine::Random>(std::make_shared<engine::SeededRandom>(seed));
         Tween::ShakeScale(node, 0.5f, 0.15f, 10, 90.0f, true, Ease::InOutBack);
         std::vector<Vector2> path;
         for (int i = 0; i < 40; ++i) {

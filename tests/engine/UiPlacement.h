@@ -11,11 +11,7 @@ namespace testsupport {
 // makes that the screen's frame.
 inline engine::Node& Place(engine::Node& parent, std::string name, engine::Rect rect) {
     engine::Node& node = parent.AddChild(std::move(name));
-    node.Rect().anchorMin = {0.0f, 0.0f};
-    node.Rect().anchorMax = {0.0f, 0.0f};
-    node.Rect().pivot = {0.0f, 0.0f};
-    node.Rect().anchoredPosition = {rect.x, rect.y};
-    node.Rect().sizeDelta = {rect.width, rect.height};
+    node.Rect().PlaceAt(rect);
     return node;
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "posting/DressupPostData.h"
-#include "posting/FoodPostData.h"
-#include "posting/MemePostData.h"
-#include "posting/TravelPostData.h"
-#include "posting/UserPost.h"
+#include "posting/records/DressupPostData.h"
+#include "posting/records/FoodPostData.h"
+#include "posting/records/MemePostData.h"
+#include "posting/records/TravelPostData.h"
+#include "posting/records/UserPost.h"
 
 namespace {
 

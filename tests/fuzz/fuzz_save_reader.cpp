@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/PlayerCloudDataFormat.h"
-#include "core/PlayerCloudDataJson.h"
+#include "core/save/PlayerCloudDataFormat.h"
+#include "core/save/PlayerCloudDataJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using vellora::PlayerCloudDataFormat;

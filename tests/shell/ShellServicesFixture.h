@@ -5,23 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceStandIns.h"
+#include "RecordingViews.h"
 #include "TestEngine.h"
-#include "core/PlayerRecord.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "platform/audio/AudioManager.h"
-#include "platform/audio/AudioMixer.h"
-#include "platform/haptics/Haptics.h"
-#include "platform/mobile/Browser.h"
-#include "platform/mobile/MobileServicesRuntime.h"
-#include "platform/mobile/RatingDialog.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/Settings.h"
 #include "platform/views/Views.h"
-#include "shell/IAnalyticsManageable.h"
-#include "shell/QAnalyticsController.h"
-#include "shell/VLNavigationSystem.h"
+#include "shell/analytics/IAnalyticsManageable.h"
+#include "shell/analytics/QAnalyticsController.h"
+#include "shell/navigation/VLNavigationSystem.h"
 
 namespace vellora::testing {
 
@@ -47,22 +40,16 @@ private:
 
 // An engine on a manual clock with the device services of the settings screen fresh for each test: an in-memory
 // store, views, and an analytics controller whose one active service records every event as it is sent. The
-// player record starts as a new player's.
+// player record starts as a new player's, as every test's scope gives it.
 class ShellServicesTest : public testsupport::EngineTest {
 protected:
     ShellServicesTest() {
-        platform::Settings::Install(store);
-        platform::Views::Install(views);
-        PlayerRecord::Current().Replace(PlayerCloudData{});
-        PlayerRecord::Current().ClearChanged();
         engine::Node& node = TestScene().CreateRoot("Analytics");
         auto& controller = node.AddComponent<QAnalyticsController>();
         controller.projectSetting->activeServices = {true, false, false, false, false, false};
         controller.analyticsManagers.emplace_back(&node.AddComponent<EventRecorder>(sent));
         Frames(1);
     }
-
-    ~ShellServicesTest() override { testsupport::ResetDeviceStandIns(); }
 
     // The events sent so far, which are then forgotten.
     std::vector<SentEvent> TakeEvents() { return std::exchange(sent, {}); }
@@ -86,8 +73,9 @@ protected:
         }
     }
 
-    std::shared_ptr<platform::SettingsStore> store = std::make_shared<platform::MemorySettingsStore>();
-    std::shared_ptr<platform::Views> views = std::make_shared<platform::Views>();
+    std::shared_ptr<platform::SettingsStore> store =
+        scope.Use<platform::Settings>(std::make_shared<platform::MemorySettingsStore>());
+    std::shared_ptr<platform::Views> views = scope.Use<platform::Views>(testsupport::RecordingViews());
     std::vector<SentEvent> sent;
 };
 

@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -39,6 +40,11 @@ std::string HttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void HttpServer::Route(const std::string& path, int status, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = {status, body};
+}
+
 std::vector<std::string> HttpServer::RequestLines() {
     std::lock_guard lock(mutex_);
     return requestLines_;
@@ -75,7 +81,16 @@ void HttpServer::Answer(int connection) {
 
     std::string status = "404 Not Found";
     std::string extra;
-    if (path == "/ok") {
+    std::string body = "body";
+    std::optional<Routed> routed;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto found = routes_.find(path); found != routes_.end()) routed = found->second;
+    }
+    if (routed) {
+        status = std::to_string(routed->status) + " Routed";
+        body = routed->body;
+    } else if (path == "/ok") {
         status = "200 OK";
     } else if (path == "/moved") {
         status = "302 Found";
@@ -87,8 +102,8 @@ void HttpServer::Answer(int connection) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    const std::string body = head ? "" : "body";
-    const std::string answer = "HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: 4\r\nConnection: close\r\n\r\n" + body;
+    const std::string answer = "HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\n\r\n" + (head ? "" : body);
     ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 

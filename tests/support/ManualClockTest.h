@@ -3,20 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesScope.h"
 #include "engine/Clock.h"
 
 namespace testsupport {
 
-// A manual clock installed and an empty dispatcher queue for each test; both are undone after it.
+// A test without an engine: the scope's manual clock and an empty dispatcher queue, both undone after it.
 class ManualClockTest : public ::testing::Test {
 protected:
-    ManualClockTest();
-    ~ManualClockTest() override;
-
     // Advances the clock, then runs one frame of the dispatcher.
     void Seconds(double seconds);
 
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    ServicesScope scope;
+    const std::shared_ptr<engine::ManualClock>& clock = scope.clock;
 };
 
 }  // namespace testsupport

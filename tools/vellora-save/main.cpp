@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerCloudDataFormat.h"
-#include "core/PlayerCloudDataJson.h"
+#include "core/save/PlayerCloudDataFormat.h"
+#include "core/save/PlayerCloudDataJson.h"
 
 namespace {
 

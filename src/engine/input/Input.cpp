@@ -7,24 +7,28 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/GameCode.h"
 #include "engine/Node.h"
+#include "engine/ServiceSlot.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollHandler.h"
 
 namespace engine {
 
 namespace {
 
 struct QueuedEvent {
-    enum class Kind { Down, Move, Up, Key, Text } kind;
-    Vector2 position{};
+    enum class Kind { Down, Move, Up, Key, Text, Scroll } kind;
+    Vector2 position{};  // of the pointer; the wheel's turn for a scroll
     std::string text{};
 };
 
-struct State {
+// The input of the running engine: what is queued, this frame's state, the press under way and the focus.
+struct InputState : ServiceSlot<InputState> {
     std::deque<QueuedEvent> queue;
     Vector2 position;
     bool held = false;
@@ -37,20 +41,31 @@ struct State {
     Ref<InputField> focused;
 };
 
-State state;
+void Queue(QueuedEvent event) { InputState::Current().queue.push_back(std::move(event)); }
 
-PointerHandler* HandlerOf(const Node* node) {
+// The nearest component at or above `node` that is a T and `usable`.
+template <class T, class Usable>
+T* NearestAbove(const Node* node, Usable usable) {
     for (; node; node = node->Parent()) {
         for (auto& component : node->Components()) {
-            auto* handler = dynamic_cast<PointerHandler*>(component.get());
-            if (handler && component->Enabled()) return handler;
+            auto* found = dynamic_cast<T*>(component.get());
+            if (found && usable(*component)) return found;
         }
     }
     return nullptr;
 }
 
+PointerHandler* HandlerOf(const Node* node) {
+    return NearestAbove<PointerHandler>(node, [](const Component& component) { return component.Enabled(); });
+}
+
+ScrollHandler* ScrollHandlerOf(const Node* node) {
+    return NearestAbove<ScrollHandler>(node, [](const Component& component) { return component.IsLive(); });
+}
+
 // The handler of the current press, when it follows drags and takes the pointer now.
 DragHandler* Dragged() {
+    InputState& state = InputState::Current();
     auto* drag = dynamic_cast<DragHandler*>(state.pressedHandler.Get());
     auto* handler = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());
     return drag && handler && handler->TakesPointer() ? drag : nullptr;
@@ -60,27 +75,31 @@ DragHandler* Dragged() {
 
 class Input::Stage : public FrameStage {
 public:
-    void Run() override { Input::RunFrame(); }
+    // A control's handler (a click, a drag, a turn of the wheel, typed text) is the game's code: what it throws
+    // is logged, and the events still queued wait for the next frame.
+    void Run() override { GameCode::Run("an input handler", nullptr, [] { Input::RunFrame(); }); }
 };
 
 void Input::Install(Engine& engine) {
-    state = State{};
+    InputState::Install(std::make_shared<InputState>());
     engine.SetInputStage(std::make_unique<Stage>());
 }
 
-void Input::PointerDown(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Down, position}); }
+void Input::PointerDown(Vector2 position) { Queue({QueuedEvent::Kind::Down, position}); }
 
-void Input::PointerMove(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Move, position}); }
+void Input::PointerMove(Vector2 position) { Queue({QueuedEvent::Kind::Move, position}); }
 
-void Input::PointerUp(Vector2 position) { state.queue.push_back({QueuedEvent::Kind::Up, position}); }
+void Input::PointerUp(Vector2 position) { Queue({QueuedEvent::Kind::Up, position}); }
 
-void Input::KeyDown() { state.queue.push_back({QueuedEvent::Kind::Key, {}}); }
+void Input::KeyDown() { Queue({QueuedEvent::Kind::Key, {}}); }
 
-void Input::TypeText(std::string text) { state.queue.push_back({QueuedEvent::Kind::Text, {}, std::move(text)}); }
+void Input::Scroll(Vector2 delta) { Queue({QueuedEvent::Kind::Scroll, delta}); }
 
-InputField* Input::FocusedField() { return state.focused.Get(); }
+void Input::TypeText(std::string text) { Queue({QueuedEvent::Kind::Text, {}, std::move(text)}); }
 
-void Input::Focus(InputField* field) { state.focused = field; }
+InputField* Input::FocusedField() { return InputState::Current().focused.Get(); }
+
+void Input::Focus(InputField* field) { InputState::Current().focused = field; }
 
 void Input::TapNode(const Node& node) {
     Vector2 centre = node.WorldRect().Center();
@@ -88,13 +107,14 @@ void Input::TapNode(const Node& node) {
     PointerUp(centre);
 }
 
-bool Input::HasPendingEvents() { return !state.queue.empty(); }
+bool Input::HasPendingEvents() { return !InputState::Current().queue.empty(); }
 
 Node* Input::RaycastTopmost(Vector2 point) {
     if (!Engine::Exists()) return nullptr;
     auto entries = DrawList::Collect(Engine::Current().Scenes());
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
+        if (it->clip && !it->clip->Contains(point)) continue;  // masked away
         Node& node = it->graphic->GetNode();
         if (node.WorldRect().Contains(point)) return &node;
     }
@@ -115,6 +135,7 @@ bool Input::TakesTap(const Node& node) {
 }
 
 void Input::RunFrame() {
+    InputState& state = InputState::Current();
     state.pressed = state.released = state.moved = state.key = false;
     while (!state.queue.empty()) {
         QueuedEvent event = state.queue.front();
@@ -125,6 +146,11 @@ void Input::RunFrame() {
             continue;
         case QueuedEvent::Kind::Text:
             if (InputField* field = state.focused.Get()) field->Type(event.text);
+            continue;
+        case QueuedEvent::Kind::Scroll:
+            if (ScrollHandler* handler = ScrollHandlerOf(RaycastTopmost(state.position))) {
+                handler->OnScroll(event.position);
+            }
             continue;
         case QueuedEvent::Kind::Move: {
             bool dragged = state.held && !(event.position == state.position);
@@ -172,17 +198,21 @@ void Input::RunFrame() {
     }
 }
 
-bool Input::PointerPressedThisFrame() { return state.pressed; }
+bool Input::PointerPressedThisFrame() { return InputState::Current().pressed; }
 
-bool Input::PointerReleasedThisFrame() { return state.released; }
+bool Input::PointerReleasedThisFrame() { return InputState::Current().released; }
 
-bool Input::PointerHeld() { return state.held; }
+bool Input::PointerHeld() { return InputState::Current().held; }
 
-Vector2 Input::PointerPosition() { return state.position; }
+Vector2 Input::PointerPosition() { return InputState::Current().position; }
 
-int Input::TouchCount() { return state.held || state.released ? 1 : 0; }
+int Input::TouchCount() {
+    const InputState& state = InputState::Current();
+    return state.held || state.released ? 1 : 0;
+}
 
 Touch Input::GetTouch(int index) {
+    InputState& state = InputState::Current();
     if (index < 0 || index >= TouchCount()) throw std::out_of_range("No touch " + std::to_string(index));
     Touch touch;
     touch.position = state.position;
@@ -196,6 +226,9 @@ Touch Input::GetTouch(int index) {
     return touch;
 }
 
-bool Input::AnyKeyDown() { return state.key || state.pressed; }
+bool Input::AnyKeyDown() {
+    const InputState& state = InputState::Current();
+    return state.key || state.pressed;
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct Touch {
 
 // Pointer and key input. Front-ends and tests inject events at any time; they are queued and taken at the
 // engine's input stage, where presses and releases are routed to controls and the per-frame state below is set.
-// Positions are in canvas units (origin bottom-left, y up), which are the screen's pixels.
+// Positions are in canvas units (origin bottom-left, y up); a window maps its pixels to them (WindowInput).
 //
 // There is one primary pointer, which reads as the mouse and as touch 0. A frame takes at most one press or
 // release (with the moves queued before it), so a press and its release are seen in two frames, as on a device.
@@ -28,6 +28,8 @@ struct Touch {
 // A press goes to the nearest pointer handler at or above the topmost graphic under the point; a release over
 // the same handler, while it takes the pointer, clicks it. A handler that also follows drags hears of the press
 // and of every move of the held pointer until its release, wherever the pointer goes.
+//
+// A turn of the wheel goes to the nearest scroll handler at or above the topmost graphic under the pointer.
 //
 // Typed text goes to the focused input field: a tap on a field focuses it, a press anywhere else takes the focus
 // away.
@@ -40,6 +42,9 @@ public:
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position);
     static void KeyDown();
+    // Queues a turn of the mouse wheel by `delta` notches (y > 0: away from the player), for the scroll handler
+    // under the pointer when it is taken.
+    static void Scroll(Vector2 delta);
     // Queues typed text (UTF-8) for the input field focused when it is taken; dropped when none is.
     static void TypeText(std::string text);
     // Queues a press and a release at the centre of the node's rect.

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -16,24 +18,32 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 
-    // The pixel at canvas point (x, y), origin bottom-left; x and y must lie inside the picture.
+    // The pixel at (x, y), origin bottom-left (at a scale of 1, canvas point (x, y)); x and y must lie inside the
+    // picture.
     std::array<std::uint8_t, 3> At(int x, int y) const {
         std::size_t at = (static_cast<std::size_t>(height - 1 - y) * width + x) * 3;
         return {rgb[at], rgb[at + 1], rgb[at + 2]};
     }
 };
 
-// The render stage: draws the enabled graphics of the loaded scenes (DrawList order) into an off-screen
-// surface of the screen's size, one canvas unit to a pixel, through SDL's software renderer; a window shows
-// that surface scaled to fit. Texts are rasterised once per change of their content or wrap width and kept as
+// The render stage: draws the enabled graphics of the loaded scenes (DrawList order) through SDL's software
+// renderer, either into an off-screen surface of the screen's size, one canvas unit to a pixel unless told
+// otherwise, or straight into a window at the window's own pixels: there the canvas is as large as the window
+// allows, keeping its shape, centred between black bars, and texts and pictures are rasterised at that scale
+// so they stay sharp. Texts are rasterised once per change of their content, wrap width or scale and kept as
 // textures; a frame in which nothing visible changed draws nothing.
 class Renderer : public FrameStage {
 public:
     // A surface of `width` x `height` pixels, no display needed. Sets the screen size to match.
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
-    // A window showing a `width` x `height` canvas (shrunk to fit the display). Sets the screen size to match.
-    // Throws std::runtime_error when no window can be opened (no display).
+    // A resizable window showing a `width` x `height` canvas, opened as tall as the desktop's usable area allows
+    // (less the window's frame, where the desktop tells it) and centred there. Sets the screen size to the
+    // canvas's. Throws std::runtime_error when no window can be opened (no display).
     static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int width, int height);
+
+    // Shows `sprite` (of the current sprite table) as the window's icon. Off screen, or when the sprite cannot be
+    // drawn (logged), nothing changes.
+    void SetWindowIcon(std::string_view sprite);
 
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -43,18 +53,30 @@ public:
     // Draws at the next Run even when nothing changed.
     void Invalidate();
 
-    // Brings the surface up to date and writes it as a PNG of the screen's size; false (logged) on failure.
+    // Brings the drawing up to date and writes the canvas as a PNG, at the pixels it is drawn at (the screen's
+    // size off screen at a scale of 1); false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
-    // Brings the surface up to date and reads it.
+    // Brings the drawing up to date and reads the canvas as drawn (no bars).
     Pixels ReadPixels();
 
-    // For the window: takes the pending window events, hands pointer and key events to Input (in canvas units)
-    // and tells whether the player closed the window. Off screen there are no events: always false.
+    // For the window: takes the pending window events, hands pointer and key events to Input (in canvas units,
+    // through the letterbox), fits the canvas to a resized window and tells whether the player closed the
+    // window. Off screen there are no events: always false.
     bool PollQuit();
 
     // Frames actually drawn, and texts rasterised, since creation.
     std::uint64_t FramesDrawn() const;
     std::uint64_t TextRasterizations() const;
+    // Pictures (SVG art) rasterised since creation: once per file, pixel size and slot colours while cached.
+    std::uint64_t ArtRasterizations() const;
+    // Bytes the kept pictures' textures hold (bounded; see ArtCache).
+    std::size_t ArtTextureBytes() const;
+
+    // The output's pixels to a canvas unit, which texts and pictures are rasterised at: a window's follows its
+    // size; off screen it is 1 unless set, and the surface drawn into is the canvas's size times the scale.
+    // Setting it throws std::invalid_argument unless positive and finite, and std::logic_error on a window.
+    float PixelScale() const;
+    void SetPixelScale(float scale);
 
 private:
     struct Impl;

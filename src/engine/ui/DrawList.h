@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "engine/Geometry.h"
 
 namespace engine {
 
@@ -11,6 +14,7 @@ struct DrawEntry {
     Graphic* graphic = nullptr;
     float alpha = 1.0f;           // product of the group alphas above (and on) its node
     bool blocksRaycasts = true;   // no group above lets the pointer through
+    std::optional<Rect> clip;     // the world rect the masks on and above its node let it show in
 };
 
 // The enabled graphics on active nodes of the loaded scenes, back to front: root canvases in ascending sorting

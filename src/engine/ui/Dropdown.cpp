@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Guard.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -65,19 +66,16 @@ void Dropdown::Show() {
     list.Rect().Stretch();
     list.AddComponent<Canvas>().SetSortingOrder(ListSortingOrder);
     list.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});  // catches the taps beside the rows
-    Ref<Dropdown> self(this);
-    list.AddComponent<Button>().onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    // The list is a root of its own, which may outlive this dropdown.
+    list.AddComponent<Button>().onClick.AddListener(Guard(*this, [this] { Hide(); }));
     for (int index = 0; index < rows; ++index) {
         Node& row = list.AddChild("Item " + std::to_string(index));
         PlaceOnScreen(row, {at.x, bottom + static_cast<float>(rows - 1 - index) * rowHeight, at.width, rowHeight});
         row.AddComponent<Image>().SetColor(index == value_ ? ChosenRowColor : RowColor);
-        row.AddComponent<Button>().onClick.AddListener([self, index] {
-            if (!self) return;
-            self->Hide();
-            self->SetValue(index);
-        });
+        row.AddComponent<Button>().onClick.AddListener(Guard(*this, [this, index] {
+            Hide();
+            SetValue(index);
+        }));
         Node& label = row.AddChild("Label");
         label.Rect().Stretch();
         label.Rect().sizeDelta = {-2.0f * LabelMargin, 0.0f};

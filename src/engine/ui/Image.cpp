@@ -6,9 +6,23 @@
 
 namespace engine {
 
-void Image::SetSprite(std::string path) {
-    if (sprite_ == path) return;
-    sprite_ = std::move(path);
+void Image::SetSprite(std::string name) {
+    if (sprite_ == name && artFile_.empty()) return;
+    sprite_ = std::move(name);
+    artFile_.clear();
+    Node::MarkChanged();
+}
+
+void Image::SetArtFile(std::string file) {
+    if (artFile_ == file && sprite_.empty()) return;
+    artFile_ = std::move(file);
+    sprite_.clear();
+    Node::MarkChanged();
+}
+
+void Image::SetSlotColors(std::map<std::string, Color> colors) {
+    if (slotColors_ == colors) return;
+    slotColors_ = std::move(colors);
     Node::MarkChanged();
 }
 

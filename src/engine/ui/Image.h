@@ -1,19 +1,33 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-// A rectangle of colour, or a sprite (a PNG file) tinted by the colour. A filled image shows only the fill
-// amount of its width, from the left, as progress bars do.
+// A rectangle of colour, or a picture tinted by the colour: a sprite of the current sprite table, by name, or
+// an SVG art file. A picture keeps its shape, centred in the rect, unless its sprite is nine-sliced (then it
+// fills the rect, its borders unbent). A filled image shows only the fill amount of its width, from the left,
+// as progress bars do. A picture that cannot be drawn shows the missing-picture mark.
 class Image : public Graphic {
 public:
     Image() : Graphic(Color{}) {}
 
-    // The sprite's file path; empty for none.
+    // The sprite's name in the sprite table; empty for none.
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string path);
+    // Also clears the art file.
+    void SetSprite(std::string name);
+
+    // An SVG file, relative to the sprite table's folder (or absolute); empty for none.
+    const std::string& ArtFile() const { return artFile_; }
+    // Also clears the sprite.
+    void SetArtFile(std::string file);
+
+    // Colours for the picture's palette slots, by slot name; they go before the sprite's own colours.
+    const std::map<std::string, Color>& SlotColors() const { return slotColors_; }
+    // Replaces all of them.
+    void SetSlotColors(std::map<std::string, Color> colors);
 
     bool Filled() const { return filled_; }
     void SetFilled(bool filled);
@@ -23,6 +37,8 @@ public:
 
 private:
     std::string sprite_;
+    std::string artFile_;
+    std::map<std::string, Color> slotColors_;
     bool filled_ = false;
     float fillAmount_ = 1.0f;
 };

@@ -1,9 +1,13 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Node.h"
+#include "engine/layout/LayoutRebuilder.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
 
@@ -62,36 +66,8 @@ int Text::FindLinkAt(Vector2 point) const {
 }
 
 Rect Text::Place(Rect world, Vector2 size) const {
-    Rect block{world.x, world.y + world.height - size.y, size.x, size.y};
-    switch (alignment_) {
-    case TextAlignment::UpperCenter:
-    case TextAlignment::MiddleCenter:
-    case TextAlignment::LowerCenter:
-        block.x += (world.width - size.x) * 0.5f;
-        break;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight:
-        block.x += world.width - size.x;
-        break;
-    default:
-        break;
-    }
-    switch (alignment_) {
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::MiddleCenter:
-    case TextAlignment::MiddleRight:
-        block.y = world.y + (world.height - size.y) * 0.5f;
-        break;
-    case TextAlignment::LowerLeft:
-    case TextAlignment::LowerCenter:
-    case TextAlignment::LowerRight:
-        block.y = world.y;
-        break;
-    default:
-        break;
-    }
-    return block;
+    Vector2 at = AlignmentPoint(alignment_);
+    return {world.x + (world.width - size.x) * at.x, world.y + (world.height - size.y) * at.y, size.x, size.y};
 }
 
 void Text::SetFontSize(int size) {
@@ -113,9 +89,53 @@ void Text::SetAlignment(TextAlignment alignment) {
     Changed();
 }
 
+Text::Measured& Text::Current() const {
+    const std::uint64_t fonts = TextMeasurer::Shared().Generation(), atlas = SpriteAtlas::Revision();
+    if (measured_.revision != revision_ || measured_.fonts != fonts || measured_.atlas != atlas) {
+        measured_ = {revision_, fonts, atlas};
+    }
+    return measured_;
+}
+
+float Text::PreferredWidth() const {
+    Measured& measured = Current();
+    if (measured.width < 0.0f) {
+        measured.width = static_cast<float>(
+            TextMeasurer::Shared().Break(parsed_.runs, {fontSize_, bold_}, TextMeasurer::NoWrap).width);
+    }
+    return measured.width;
+}
+
+float Text::PreferredHeight(float width) const {
+    // Wrapped as the renderer wraps it: at the width rounded to whole pixels.
+    const int wrapWidth = std::max(1, static_cast<int>(std::lround(width)));
+    Measured& measured = Current();
+    if (measured.wrapWidth != wrapWidth) {
+        measured.wrapWidth = wrapWidth;
+        measured.height =
+            static_cast<float>(TextMeasurer::Shared().Break(parsed_.runs, {fontSize_, bold_}, wrapWidth).height);
+    }
+    return measured.height;
+}
+
+float Text::PreferredSize(Axis axis) const {
+    return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight(GetNode().LocalRect().width);
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    LayoutRebuilder::MarkLayoutForRebuild(GetNode());
+}
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    LayoutRebuilder::MarkLayoutForRebuild(GetNode());
+}
+
 void Text::Changed() {
     ++revision_;
     Node::MarkChanged();
+    if (Attached()) LayoutRebuilder::MarkLayoutForRebuild(GetNode());
 }
 
 }  // namespace engine

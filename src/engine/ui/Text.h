@@ -4,24 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Alignment.h"
 #include "engine/Geometry.h"
+#include "engine/layout/LayoutSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextParser.h"
 
 namespace engine {
 
 // Where a text sits in its rect; lines are aligned the same way horizontally.
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using TextAlignment = Alignment;
 
 // Where the renderer laid a text out: the size of the drawn block and the boxes of its links' pieces, in units of
 // the unscaled text, from the block's bottom-left corner (y up).
@@ -38,7 +30,11 @@ struct TextLayout {
 
 // A text (UTF-8) drawn in its rect, wrapped at the rect's width and at line breaks. Rich text (on by default)
 // reads the tags of RichTextParser; the text is parsed once per change.
-class Text : public Graphic {
+//
+// For layout it asks for its preferred size: the width of its longest line unwrapped, and the height of its lines
+// wrapped at the width it is given, measured with the fonts and the line breaking it is drawn with (TextMeasurer),
+// and kept until the text, the fonts or the width change. A change of it marks its layout for rebuilding.
+class Text : public Graphic, public LayoutSource {
 public:
     Text() : Graphic(Color{0.0f, 0.0f, 0.0f, 1.0f}) {}
 
@@ -79,7 +75,30 @@ public:
     // Counts changes that need the text drawn afresh (not colour changes, which only tint it).
     std::uint64_t Revision() const { return revision_; }
 
+    // The width of the text broken only at its line breaks, in canvas units; 0 for an empty text.
+    float PreferredWidth() const;
+    // The height of the text wrapped at `width`; 0 for an empty text.
+    float PreferredHeight(float width) const;
+    // The preferred width, and the preferred height at the node's width.
+    float PreferredSize(Axis axis) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    // What was measured, and for which revision, fonts and inline pictures.
+    struct Measured {
+        std::uint64_t revision = 0;
+        std::uint64_t fonts = 0;
+        std::uint64_t atlas = 0;
+        float width = -1.0f;  // unwrapped; negative: not measured
+        int wrapWidth = -1;   // that the height was measured at
+        float height = 0.0f;
+    };
+
+    // The measurements, dropped when they were made for another revision, fonts or pictures.
+    Measured& Current() const;
     void Changed();
     void Parse();
     std::size_t LinkIndex(int link) const;
@@ -93,6 +112,7 @@ private:
     std::vector<std::optional<Color>> linkColors_;  // one a link
     TextLayout layout_;
     std::uint64_t revision_ = 0;
+    mutable Measured measured_;
 };
 
 }  // namespace engine

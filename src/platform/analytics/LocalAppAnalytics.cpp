@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Dispatcher.h"
+#include "engine/Guard.h"
 
 namespace platform {
 
@@ -27,10 +28,9 @@ void LocalAppAnalytics::CheckAndFixDependencies(std::function<void(DependencySta
     Check check{status_, std::move(done)};
     switch (delivery_) {
         case Delivery::NextFrame: {
-            std::weak_ptr<bool> alive = alive_;
-            engine::Dispatcher::Post([alive, check] {
-                if (alive.lock() && check.done) check.done(check.status);
-            });
+            engine::Dispatcher::Post(engine::Guard(*this, [check] {
+                if (check.done) check.done(check.status);
+            }));
             break;
         }
         case Delivery::Held: held_.push_back(std::move(check)); break;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Object.h"
 #include "platform/analytics/AnalyticsCallLog.h"
 #include "platform/analytics/AppAnalytics.h"
 
@@ -14,7 +15,7 @@ namespace platform {
 
 // Records events in the device folder. The dependency check answers as scripted: by default Available at the
 // next frame on the main thread.
-class LocalAppAnalytics : public AppAnalytics {
+class LocalAppAnalytics : public AppAnalytics, public engine::Object {
 public:
     static constexpr const char* FileName = "app.jsonl";
     static constexpr const char* AppName = "[DEFAULT]";
@@ -60,7 +61,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<Check> held_;
     std::vector<std::thread> workers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/analytics/LocalAttribution.h"
 
 #include "engine/Dispatcher.h"
+#include "engine/Guard.h"
 
 namespace platform {
 
@@ -39,10 +40,8 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event) {
 
 void LocalAttribution::DeliverDeferredDeeplink(const std::string& url) {
     if (configs_.empty() || !configs_.back().deferredDeeplinkCallback) return;
-    std::weak_ptr<bool> alive = alive_;
-    engine::Dispatcher::Post([alive, callback = configs_.back().deferredDeeplinkCallback, url] {
-        if (alive.lock()) callback(url);
-    });
+    engine::Dispatcher::Post(
+        engine::Guard(*this, [callback = configs_.back().deferredDeeplinkCallback, url] { callback(url); }));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "platform/analytics/AnalyticsCallLog.h"
 #include "platform/analytics/Attribution.h"
 
@@ -11,7 +12,7 @@ namespace platform {
 
 // Records the calls in the device folder without their tokens. Tests read the full calls from StartedConfigs
 // and TrackedEvents.
-class LocalAttribution : public Attribution {
+class LocalAttribution : public Attribution, public engine::Object {
 public:
     static constexpr const char* FileName = "attribution.jsonl";
 
@@ -33,7 +34,6 @@ private:
     AnalyticsCallLog log_;
     std::vector<AttributionConfig> configs_;
     std::vector<AttributionEvent> events_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

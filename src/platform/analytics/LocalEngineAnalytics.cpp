@@ -1,11 +1,14 @@
 #include "platform/analytics/LocalEngineAnalytics.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <system_error>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
@@ -13,12 +16,14 @@ LocalEngineAnalytics::LocalEngineAnalytics(const std::filesystem::path& deviceFo
     : log_(deviceFolder / "analytics" / FileName), sessionStartTicks_(engine::Clock::Current().UtcTicks()) {
     auto sessionsFile = deviceFolder / "analytics" / SessionsFileName;
     std::int64_t earlier = 0;
-    if (std::ifstream in(sessionsFile); in && !(in >> earlier)) earlier = 0;
+    if (auto text = DeviceFile::Read(sessionsFile); text && !(std::istringstream(*text) >> earlier)) earlier = 0;
     earlier = std::clamp<std::int64_t>(earlier, 0, std::numeric_limits<std::int64_t>::max() - 1);
     sessionCount_ = earlier + 1;
-    std::ofstream out(sessionsFile, std::ios::trunc);
-    out << sessionCount_ << '\n';
-    if (!out) engine::Log::Warning("Could not keep the analytics session count in " + sessionsFile.string());
+    try {
+        DeviceFile::Write(sessionsFile, std::to_string(sessionCount_) + "\n");
+    } catch (const std::system_error& error) {
+        engine::Log::Warning("Could not keep the analytics session count: " + std::string(error.what()));
+    }
 }
 
 void LocalEngineAnalytics::CustomEvent(const std::string& name, const AnalyticsParameters* parameters) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Dispatcher.h"
+#include "engine/Guard.h"
 
 namespace platform {
 
@@ -11,12 +12,10 @@ LocalFacebookAppEvents::LocalFacebookAppEvents(const std::filesystem::path& devi
 
 void LocalFacebookAppEvents::Initialize(std::function<void()> done) {
     log_.Record("Initialize");
-    std::weak_ptr<bool> alive = alive_;
-    engine::Dispatcher::Post([this, alive, done = std::move(done)] {
-        if (!alive.lock()) return;
+    engine::Dispatcher::Post(engine::Guard(*this, [this, done = std::move(done)] {
         initialized_ = true;
         if (done) done();
-    });
+    }));
 }
 
 void LocalFacebookAppEvents::ActivateApp() { log_.Record("ActivateApp", {{"initialized", initialized_}}); }

@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Object.h"
 #include "platform/analytics/AnalyticsCallLog.h"
 #include "platform/analytics/FacebookAppEvents.h"
 
 namespace platform {
 
 // Records the calls in the device folder. Initialisation completes at the next frame.
-class LocalFacebookAppEvents : public FacebookAppEvents {
+class LocalFacebookAppEvents : public FacebookAppEvents, public engine::Object {
 public:
     static constexpr const char* FileName = "facebook.jsonl";
 
@@ -28,7 +29,6 @@ public:
 private:
     AnalyticsCallLog log_;
     bool initialized_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -15,11 +15,6 @@ AudioRecord Entry(AudioRecord::Action action, const std::string& sound, const st
     record.volume = volume;
     return record;
 }
-
-std::shared_ptr<AudioManager>& Installed() {
-    static std::shared_ptr<AudioManager> manager = std::make_shared<AudioManager>();
-    return manager;
-}
 }  // namespace
 
 void AudioManager::AddSoundGroup(const std::string& name, const std::string& bus) {
@@ -106,12 +101,6 @@ void AudioManager::Record(AudioRecord record) {
     record.frame = engine::Time::FrameCount();
     record.utcTicks = engine::Clock::Current().UtcTicks();
     records_.push_back(std::move(record));
-}
-
-AudioManager& AudioManager::Current() { return *Installed(); }
-
-void AudioManager::Install(std::shared_ptr<AudioManager> manager) {
-    Installed() = manager ? std::move(manager) : std::make_shared<AudioManager>();
 }
 
 }  // namespace platform

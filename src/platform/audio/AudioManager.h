@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ServiceSlot.h"
+
 namespace platform {
 
 // One thing the audio layer was asked to play or stop.
@@ -28,7 +30,7 @@ struct AudioRecord {
 // The audio manager: named sound groups on buses, which can be muted, and playlist controllers. Nothing is
 // heard; every play and stop is kept, in order, for tests and the driver, together with what audio sources
 // played. The scene builders set up the groups and controllers. Main thread only.
-class AudioManager {
+class AudioManager : public engine::ServiceSlot<AudioManager> {
 public:
     enum class PlaylistState { Playing, Paused };
     struct Playlist {
@@ -60,11 +62,6 @@ public:
     const std::vector<AudioRecord>& Records() const { return records_; }
     bool IsBusMuted(const std::string& bus) const;
     std::optional<Playlist> PlaylistOf(const std::string& controller) const;
-
-    // The game's audio manager: until one is installed (and after installing nullptr), an empty one. The
-    // reference is good until the next Install.
-    static AudioManager& Current();
-    static void Install(std::shared_ptr<AudioManager> manager);
 
 private:
     bool SetMuted(const std::string& bus, bool muted);

@@ -8,17 +8,6 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<AudioMixer> DefaultMixer() {
-    return std::make_shared<AudioMixer>(std::map<std::string, float>{{"MusicVolume", 0.0f}, {"SFXVolume", 0.0f}});
-}
-
-std::shared_ptr<AudioMixer>& Installed() {
-    static std::shared_ptr<AudioMixer> mixer = DefaultMixer();
-    return mixer;
-}
-}  // namespace
-
 AudioMixer::AudioMixer(std::map<std::string, float> exposedParameters) : levels_(std::move(exposedParameters)) {}
 
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
@@ -43,8 +32,8 @@ std::optional<float> AudioMixer::GetFloat(const std::string& name) const {
     return level->second;
 }
 
-AudioMixer& AudioMixer::Current() { return *Installed(); }
-
-void AudioMixer::Install(std::shared_ptr<AudioMixer> mixer) { Installed() = mixer ? std::move(mixer) : DefaultMixer(); }
+std::shared_ptr<AudioMixer> AudioMixer::MakeDefault() {
+    return std::make_shared<AudioMixer>(std::map<std::string, float>{{"MusicVolume", 0.0f}, {"SFXVolume", 0.0f}});
+}
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ServiceSlot.h"
+
 namespace platform {
 
 // One SetFloat the mixer received.
@@ -19,7 +21,7 @@ struct MixerParameterSet {
 
 // The audio mixer: levels of its exposed parameters, in decibels (-80 dB is silence). No sound is mixed; what
 // was set is kept for tests and the driver. Main thread only.
-class AudioMixer {
+class AudioMixer : public engine::ServiceSlot<AudioMixer> {
 public:
     // The exposed parameters with their starting levels.
     explicit AudioMixer(std::map<std::string, float> exposedParameters);
@@ -32,10 +34,8 @@ public:
     // Every SetFloat so far, in call order.
     const std::vector<MixerParameterSet>& Sets() const { return sets_; }
 
-    // The game's mixer: until one is installed (and after installing nullptr), one exposing "MusicVolume" and
-    // "SFXVolume" at 0 dB. The reference is good until the next Install.
-    static AudioMixer& Current();
-    static void Install(std::shared_ptr<AudioMixer> mixer);
+    // The mixer until another is installed: one exposing "MusicVolume" and "SFXVolume" at 0 dB.
+    static std::shared_ptr<AudioMixer> MakeDefault();
 
 private:
     std::map<std::string, float> levels_;

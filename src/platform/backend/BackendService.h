@@ -32,6 +32,11 @@ public:
     virtual bool IsReady() const = 0;
     // The user the client is signed in as now (id 0 before the client is ready). Changes with ApplyToken.
     virtual const BackendUser& CurrentUser() const = 0;
+    // Proof that this client is signed in as CurrentUser(), for a service the player enters with the backend
+    // account (the social service's custom identity names the account; this proves it). A secret issued with
+    // each sign-in (the first ready, a token applied for another user) and withdrawn with the next one and when
+    // the client closes; empty before the client is ready. Never logged.
+    virtual const std::string& SessionProof() const = 0;
 
     // --- Accounts. A token is an opaque text that signs in as one user.
     // True when no account uses `email` (compared without regard to case).

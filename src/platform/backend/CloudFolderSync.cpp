@@ -6,8 +6,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/servicesdb/DeviceFile.h"
-#include "platform/servicesdb/ServiceErrors.h"
+#include "platform/standinkit/DeviceFile.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/servicesdb/ClockPoll.h"
 #include "platform/servicesdb/ServicesDatabase.h"
+#include "platform/standinkit/ClockPoll.h"
 
 namespace platform {
 

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "engine/Clock.h"
-#include "platform/servicesdb/DeviceFile.h"
-#include "platform/servicesdb/ServiceErrors.h"
+#include "engine/Log.h"
+#include "platform/standinkit/DeviceFile.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 
@@ -98,6 +99,7 @@ const char* KindName(ProviderKind kind) {
 LocalBackendService::LocalBackendService(LocalBackendOptions options)
     : options_(std::move(options)),
       db_(options_.databaseFile, options_.database),
+      sessions_(db_),
       outbox_(options_.outboxFile.empty() ? options_.databaseFile.parent_path() / "mail-outbox.jsonl"
                                           : options_.outboxFile),
       cloud_(db_, options_.deviceFolder / "cloud") {
@@ -109,7 +111,14 @@ LocalBackendService::LocalBackendService(LocalBackendOptions options)
     });
 }
 
-LocalBackendService::~LocalBackendService() = default;
+LocalBackendService::~LocalBackendService() {
+    try {
+        sessions_.Close(sessionProof_);
+    } catch (const std::exception& error) {
+        // The proof dies with this client, so a session left open proves nothing to anyone.
+        engine::Log::Warning(std::string("The backend session could not be ended: ") + error.what());
+    }
+}
 
 template <class Work>
 void LocalBackendService::Request(const char* operation, std::vector<std::string> arguments, Failed onError,
@@ -155,6 +164,7 @@ void LocalBackendService::WhenReady(Done onReady, Failed onError) {
                 resumed = id;
             }
             user_ = LoadUser(*resumed);
+            OpenSession(user_.id);
             ready_ = true;
         }
         return Answer(onReady);
@@ -206,6 +216,7 @@ void LocalBackendService::ApplyToken(const std::string& token, Done onSuccess, F
         auto user = LoadTokenUser(token);
         if (cloud_.MirroredUser() && cloud_.MirroredUser() != user.id) cloud_.Stop();
         StoreSession(token);
+        if (user.id != user_.id) OpenSession(user.id);
         user_ = std::move(user);
         return Answer(onSuccess);
     });
@@ -563,6 +574,12 @@ void LocalBackendService::StoreSession(const std::string& token) {
     } catch (const std::runtime_error& error) {
         throw ServiceError(500, std::string("The session cannot be kept on this device: ") + error.what());
     }
+}
+
+void LocalBackendService::OpenSession(std::int64_t userId) {
+    auto proof = sessions_.Open(userId);
+    sessions_.Close(sessionProof_);
+    sessionProof_ = std::move(proof);
 }
 
 std::filesystem::path LocalBackendService::SessionFile() const {

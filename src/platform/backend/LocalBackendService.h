@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/backend/BackendService.h"
+#include "platform/backend/BackendSessions.h"
 #include "platform/backend/CloudFolderSync.h"
 #include "platform/backend/MailOutbox.h"
-#include "platform/servicesdb/RequestControl.h"
 #include "platform/servicesdb/Secrets.h"
 #include "platform/servicesdb/ServicesDatabase.h"
+#include "platform/standinkit/RequestControl.h"
 
 namespace platform {
 
@@ -33,7 +34,7 @@ public:
     static constexpr int MaxBoardEntries = 1000;
 
     explicit LocalBackendService(LocalBackendOptions options);
-    // Uploads cloud-folder changes not yet mirrored.
+    // Ends the client's session and uploads cloud-folder changes not yet mirrored.
     ~LocalBackendService() override;
 
     RequestControl& Control() { return control_; }
@@ -45,6 +46,7 @@ public:
     void WhenReady(Done onReady, Failed onError) override;
     bool IsReady() const override { return ready_; }
     const BackendUser& CurrentUser() const override { return user_; }
+    const std::string& SessionProof() const override { return sessionProof_; }
 
     void IsEmailAvailable(const std::string& email, FlagReceived onSuccess, Failed onError) override;
     void LoginWithEmail(const std::string& email, const std::string& password, TokenReceived onSuccess,
@@ -98,15 +100,19 @@ private:
     std::optional<std::int64_t> LinkedUser(ProviderKind kind, const std::string& providerUserId);
     void RequireBoard(const std::string& boardId);
     void StoreSession(const std::string& token);
+    // Opens the session of the user the client is now signed in as, and ends the one before.
+    void OpenSession(std::int64_t userId);
     std::filesystem::path SessionFile() const;
 
     LocalBackendOptions options_;
     ServicesDatabase db_;
+    BackendSessions sessions_;
     MailOutbox outbox_;
     CloudFolderSync cloud_;
     RequestControl control_;
     bool ready_ = false;
     BackendUser user_;
+    std::string sessionProof_;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/config/Configuration.h"
 
-#include <fstream>
 #include <mutex>
 
 #include "engine/Log.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
@@ -21,9 +21,8 @@ const nlohmann::json* Find(const std::string& key) {
 
 void Configuration::Load(const std::filesystem::path& file) {
     nlohmann::json loaded = nlohmann::json::object();
-    std::ifstream in(file);
-    if (in) {
-        loaded = nlohmann::json::parse(in, nullptr, false);
+    if (auto text = DeviceFile::Read(file)) {
+        loaded = nlohmann::json::parse(*text, nullptr, false);
         if (!loaded.is_object()) {
             engine::Log::Error("Configuration file " + file.string() + " is not a JSON object; using defaults");
             loaded = nlohmann::json::object();

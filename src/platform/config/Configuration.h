@@ -12,8 +12,8 @@ namespace platform {
 // changes nothing. Values are never logged.
 class Configuration {
 public:
-    // Reads a JSON object from `file`; a missing file is an empty configuration, an unreadable one is logged
-    // (without its contents) and treated as empty.
+    // Reads a JSON object from `file`; a missing file is an empty configuration, one that cannot be read (a
+    // folder in its place) or is no JSON object is logged (without its contents) and treated as empty.
     static void Load(const std::filesystem::path& file);
     // Replaces the whole configuration (tests).
     static void Set(nlohmann::json values);

@@ -4,17 +4,6 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<Haptics>& Installed() {
-    static std::shared_ptr<Haptics> haptics = std::make_shared<LocalHaptics>();
-    return haptics;
-}
-}  // namespace
-
-Haptics& Haptics::Current() { return *Installed(); }
-
-void Haptics::Install(std::shared_ptr<Haptics> haptics) {
-    Installed() = haptics ? std::move(haptics) : std::make_shared<LocalHaptics>();
-}
+std::shared_ptr<Haptics> Haptics::MakeDefault() { return std::make_shared<LocalHaptics>(); }
 
 }  // namespace platform

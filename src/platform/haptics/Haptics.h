@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/ServiceSlot.h"
+
 namespace platform {
 
 enum class HapticType {
@@ -16,7 +18,7 @@ enum class HapticType {
 };
 
 // The device's vibration motor and haptics engine. Main thread only.
-class Haptics {
+class Haptics : public engine::ServiceSlot<Haptics> {
 public:
     virtual ~Haptics() = default;
 
@@ -27,10 +29,8 @@ public:
     virtual void PlayHaptic(HapticType type) = 0;
     virtual bool IsSupported() const = 0;
 
-    // The device's haptics: until one is installed (and after installing nullptr), a LocalHaptics. The
-    // reference is good until the next Install.
-    static Haptics& Current();
-    static void Install(std::shared_ptr<Haptics> haptics);
+    // The device's haptics until another is installed: a LocalHaptics.
+    static std::shared_ptr<Haptics> MakeDefault();
 };
 
 }  // namespace platform

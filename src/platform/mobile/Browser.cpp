@@ -4,17 +4,6 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<Browser> Recording() { return std::make_shared<LocalBrowser>(""); }
-
-std::shared_ptr<Browser>& Installed() {
-    static std::shared_ptr<Browser> browser = Recording();
-    return browser;
-}
-}  // namespace
-
-Browser& Browser::Current() { return *Installed(); }
-
-void Browser::Install(std::shared_ptr<Browser> browser) { Installed() = browser ? std::move(browser) : Recording(); }
+std::shared_ptr<Browser> Browser::MakeDefault() { return std::make_shared<LocalBrowser>(""); }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/ServiceSlot.h"
+
 namespace platform {
 
 // The platform's browser. Main thread only.
-class Browser {
+class Browser : public engine::ServiceSlot<Browser> {
 public:
     virtual ~Browser() = default;
 
@@ -13,10 +15,8 @@ public:
     // data: anything else is refused (logged).
     virtual void OpenURL(const std::string& url) = 0;
 
-    // The device's browser: until one is installed (and after installing nullptr), a LocalBrowser that only
-    // records links. The reference is good until the next Install.
-    static Browser& Current();
-    static void Install(std::shared_ptr<Browser> browser);
+    // The device's browser until another is installed: a LocalBrowser that only records links.
+    static std::shared_ptr<Browser> MakeDefault();
 };
 
 }  // namespace platform

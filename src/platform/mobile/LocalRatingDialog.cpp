@@ -8,7 +8,7 @@
 
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
-#include "platform/servicesdb/DeviceFile.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
@@ -74,8 +74,9 @@ void LocalRatingDialog::Load() {
         requestsAllowed_ = allowed;
         requestsDisabled_ = disabled;
     } catch (const std::exception& damaged) {
-        engine::Log::Error("The rating state in " + file_.string() + " cannot be read (" + damaged.what() +
-                           "); rating requests are allowed again");
+        DeviceFile::ReportDamaged(file_, "The rating state in " + file_.string() + " cannot be read (" +
+                                             damaged.what() + ")",
+                                  "rating requests are allowed again");
     }
 }
 

@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "platform/mobile/RatingDialog.h"
-#include "platform/servicesdb/RequestControl.h"
+#include "platform/standinkit/RequestControl.h"
 
 namespace platform {
 
 // The rating dialog on this machine. The package's own state (whether it allows another request, and the
 // switch-off for good) is kept in `deviceFolder`/mobile/rating.json:
 //   {"requestsAllowed": true, "requestsDisabled": false}
-// which a person or the driver may edit while the game is not running.
+// which a person or the driver may edit while the game is not running. A file that cannot be read as such is
+// set aside ("rating.json.damaged-N", logged) and requests are allowed again.
 //
 // A request, when its turn comes (one frame later by default; see Control()), is answered by the first
 // scripted answer if there is one, else handed to the presenter: the view the scene layer draws. Whatever the

@@ -4,15 +4,6 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<RatingDialog> InMemory() { return std::make_shared<LocalRatingDialog>(std::filesystem::path()); }
-
-std::shared_ptr<RatingDialog>& Installed() {
-    static std::shared_ptr<RatingDialog> dialog = InMemory();
-    return dialog;
-}
-}  // namespace
-
 const RatingDialogTexts& RatingDialog::DefaultTexts() {
     static const RatingDialogTexts texts{"Enjoying the game?",
                                          "If you like playing, would you take a moment to rate it?",
@@ -26,8 +17,8 @@ const RatingDialogTexts& RatingDialog::DefaultTexts() {
     return texts;
 }
 
-RatingDialog& RatingDialog::Current() { return *Installed(); }
-
-void RatingDialog::Install(std::shared_ptr<RatingDialog> dialog) { Installed() = dialog ? std::move(dialog) : InMemory(); }
+std::shared_ptr<RatingDialog> RatingDialog::MakeDefault() {
+    return std::make_shared<LocalRatingDialog>(std::filesystem::path());
+}
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ServiceSlot.h"
+
 namespace platform {
 
 // The player's answer to the rating dialog. Other values may arrive from a presenter or a script: callers
@@ -30,7 +32,7 @@ struct RatingDialogTexts {
 
 // The mobile-services package's rating prompt. The answer arrives later, on the main thread, never inside the
 // call; a dialog the player leaves open is never answered. Main thread only.
-class RatingDialog {
+class RatingDialog : public engine::ServiceSlot<RatingDialog> {
 public:
     using Answered = std::function<void(RatingAnswer)>;
 
@@ -46,10 +48,9 @@ public:
 
     static const RatingDialogTexts& DefaultTexts();
 
-    // The device's package: until one is installed (and after installing nullptr), a LocalRatingDialog that
-    // keeps nothing on disk and has no presenter. The reference is good until the next Install.
-    static RatingDialog& Current();
-    static void Install(std::shared_ptr<RatingDialog> dialog);
+    // The device's package until another is installed: a LocalRatingDialog that keeps nothing on disk and
+    // has no presenter.
+    static std::shared_ptr<RatingDialog> MakeDefault();
 };
 
 }  // namespace platform

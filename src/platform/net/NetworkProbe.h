@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ServiceSlot.h"
 #include "platform/net/NetworkRequestType.h"
 
 namespace platform {
@@ -17,12 +18,17 @@ struct HttpProbeResult {
     bool Reached() const { return status && *status < 400; }
 };
 
+// What an echo request found. `Forbidden`: this system does not let the program send one (creating the ICMP
+// socket is refused, as on hosts without unprivileged echo, common in containers), so nothing is known of the
+// network.
+enum class PingResult { Replied, NoReply, Forbidden };
+
 // Reachability probes. Each answers later, on the main thread (through engine::Dispatcher), never inside the
 // call, so a probe never holds up a frame.
-class NetworkProbe {
+class NetworkProbe : public engine::ServiceSlot<NetworkProbe> {
 public:
     using HttpDone = std::function<void(const HttpProbeResult&)>;
-    using PingDone = std::function<void(bool)>;
+    using PingDone = std::function<void(PingResult)>;
 
     static constexpr long HttpTimeoutMilliseconds = 1000;
     static constexpr long PingTimeoutMilliseconds = 5000;
@@ -33,13 +39,11 @@ public:
     // HttpTimeoutMilliseconds and no redirect following.
     virtual void HttpRequest(const std::string& url, NetworkRequestType method, HttpDone done) = 0;
     // One echo request to the host part of `url` (a full address or a bare host), answered with whether a reply
-    // came back within PingTimeoutMilliseconds.
+    // came back within PingTimeoutMilliseconds, or that the system forbids echo requests.
     virtual void Ping(const std::string& url, PingDone done) = 0;
 
-    // The probe the game uses: the system's unless one was installed.
-    static NetworkProbe& Current();
-    // Installs `probe`; null returns to the system's.
-    static void Install(std::shared_ptr<NetworkProbe> probe);
+    // The probe the game uses until another is installed: the system's.
+    static std::shared_ptr<NetworkProbe> MakeDefault();
 };
 
 }  // namespace platform

@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <mutex>
 
-#include <curl/curl.h>
 #include <netinet/icmp6.h>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
@@ -13,7 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/Dispatcher.h"
+#include "platform/net/CurlTransfer.h"
 #include "platform/net/SystemUdpTransport.h"
 
 namespace platform {
@@ -27,12 +25,13 @@ bool IsWebMethod(NetworkRequestType method) {
 }
 
 // Sends one echo request over a datagram ICMP socket and waits for its reply. The kernel fills in the
-// identifier and checksum, and hands this socket only the replies to it.
-bool EchoOnce(const SocketAddress& target) {
+// identifier and checksum, and hands this socket only the replies to it. Without unprivileged echo (the
+// ping_group_range setting leaves this process out) the socket is refused.
+PingResult EchoOnce(const SocketAddress& target) {
     const bool v6 = target.Family() == AF_INET6;
     const int protocol = v6 ? static_cast<int>(IPPROTO_ICMPV6) : static_cast<int>(IPPROTO_ICMP);
     int fd = ::socket(target.Family(), SOCK_DGRAM | SOCK_CLOEXEC, protocol);
-    if (fd < 0) return false;
+    if (fd < 0) return errno == EPERM || errno == EACCES ? PingResult::Forbidden : PingResult::NoReply;
 
     constexpr std::uint16_t sequence = 1;
     std::uint8_t request[16] = {};
@@ -76,43 +75,17 @@ bool EchoOnce(const SocketAddress& target) {
         }
     }
     ::close(fd);
-    return replied;
+    return replied ? PingResult::Replied : PingResult::NoReply;
 }
 
 }  // namespace
 
-SystemNetworkProbe::SystemNetworkProbe() {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    worker_ = std::thread([this] { Work(); });
-}
-
-SystemNetworkProbe::~SystemNetworkProbe() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    worker_.join();
-}
-
 void SystemNetworkProbe::HttpRequest(const std::string& url, NetworkRequestType method, HttpDone done) {
-    Enqueue([this, url, method, done = std::move(done)] {
-        auto result = RunHttp(url, method);
-        Answer([done, result] {
-            if (done) done(result);
-        });
-    });
+    worker_.Submit([url, method] { return RunHttp(url, method); }, std::move(done));
 }
 
 void SystemNetworkProbe::Ping(const std::string& url, PingDone done) {
-    Enqueue([this, url, done = std::move(done)] {
-        bool replied = RunPing(url);
-        Answer([done, replied] {
-            if (done) done(replied);
-        });
-    });
+    worker_.Submit([url] { return RunPing(url); }, std::move(done));
 }
 
 std::string SystemNetworkProbe::HostOf(const std::string& url) {
@@ -128,77 +101,31 @@ std::string SystemNetworkProbe::HostOf(const std::string& url) {
 }
 
 HttpProbeResult SystemNetworkProbe::RunHttp(const std::string& url, NetworkRequestType method) {
-    HttpProbeResult result;
     if (!IsWebMethod(method)) {
+        HttpProbeResult result;
         result.error = "Unsupported request method";
         return result;
     }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        result.error = "Could not start a web request";
-        return result;
+    CurlTransfer transfer(url, HttpTimeoutMilliseconds);
+    if (CURL* curl = transfer.Handle()) {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
+        if (method == NetworkRequestType::HEAD) {
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        } else if (method == NetworkRequestType::POST) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, 0L);
+        }
     }
-    char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HttpTimeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
-    if (method == NetworkRequestType::HEAD) {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    } else if (method == NetworkRequestType::POST) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, 0L);
-    }
-
-    CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        result.status = status;
-    } else {
-        result.error = message[0] ? message : curl_easy_strerror(code);
-    }
-    curl_easy_cleanup(curl);
-    return result;
+    return transfer.Perform();
 }
 
-bool SystemNetworkProbe::RunPing(const std::string& url) {
+PingResult SystemNetworkProbe::RunPing(const std::string& url) {
     const std::string host = HostOf(url);
-    if (host.empty()) return false;
+    if (host.empty()) return PingResult::NoReply;
     // An echo goes to the address alone; the port stays 0.
     auto target = SystemUdpTransport().Resolve(host, 0);
-    return target && EchoOnce(*target);
-}
-
-void SystemNetworkProbe::Enqueue(std::function<void()> job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-}
-
-void SystemNetworkProbe::Answer(std::function<void()> answer) {
-    std::lock_guard lock(mutex_);
-    if (!stopping_) engine::Dispatcher::Post(std::move(answer));
-}
-
-void SystemNetworkProbe::Work() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
-    }
+    return target ? EchoOnce(*target) : PingResult::NoReply;
 }
 
 }  // namespace platform

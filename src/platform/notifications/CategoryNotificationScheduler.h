@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ServiceSlot.h"
 #include "platform/notifications/NotificationRecords.h"
 
 namespace platform {
@@ -10,7 +11,7 @@ namespace platform {
 // The mobile-services package's notification module: notifications with a title, subtitle, body, icon and
 // category, fired after a delay. Scheduling and cancelling complete at once. Its ids are texts that only this
 // scheduler knows. Main thread only.
-class CategoryNotificationScheduler {
+class CategoryNotificationScheduler : public engine::ServiceSlot<CategoryNotificationScheduler> {
 public:
     virtual ~CategoryNotificationScheduler() = default;
 
@@ -25,10 +26,9 @@ public:
     // Removes every delivered notification from the device's list.
     virtual void ClearDelivered() = 0;
 
-    // The device's scheduler: until one is installed (and after installing nullptr), a
-    // LocalCategoryNotificationScheduler that keeps nothing on disk. The reference is good until the next Install.
-    static CategoryNotificationScheduler& Current();
-    static void Install(std::shared_ptr<CategoryNotificationScheduler> scheduler);
+    // The device's scheduler until another is installed: a LocalCategoryNotificationScheduler that keeps
+    // nothing on disk.
+    static std::shared_ptr<CategoryNotificationScheduler> MakeDefault();
 };
 
 }  // namespace platform

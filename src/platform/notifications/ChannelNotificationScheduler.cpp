@@ -4,21 +4,8 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<ChannelNotificationScheduler> InMemory() {
+std::shared_ptr<ChannelNotificationScheduler> ChannelNotificationScheduler::MakeDefault() {
     return std::make_shared<LocalChannelNotificationScheduler>(std::filesystem::path());
-}
-
-std::shared_ptr<ChannelNotificationScheduler>& Installed() {
-    static std::shared_ptr<ChannelNotificationScheduler> scheduler = InMemory();
-    return scheduler;
-}
-}  // namespace
-
-ChannelNotificationScheduler& ChannelNotificationScheduler::Current() { return *Installed(); }
-
-void ChannelNotificationScheduler::Install(std::shared_ptr<ChannelNotificationScheduler> scheduler) {
-    Installed() = scheduler ? std::move(scheduler) : InMemory();
 }
 
 }  // namespace platform

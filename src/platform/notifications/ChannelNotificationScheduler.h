@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ServiceSlot.h"
 #include "platform/notifications/NotificationRecords.h"
 
 namespace platform {
@@ -9,7 +10,7 @@ namespace platform {
 // The device's notification service: notifications with a title and text, posted on a registered channel at a
 // time of the device's local clock. Scheduling and cancelling complete at once. Its ids are whole numbers that
 // only this scheduler knows. Main thread only.
-class ChannelNotificationScheduler {
+class ChannelNotificationScheduler : public engine::ServiceSlot<ChannelNotificationScheduler> {
 public:
     virtual ~ChannelNotificationScheduler() = default;
 
@@ -21,10 +22,9 @@ public:
     // An id that is not pending (fired, cancelled, unknown) changes nothing.
     virtual void CancelNotification(int id) = 0;
 
-    // The device's scheduler: until one is installed (and after installing nullptr), a
-    // LocalChannelNotificationScheduler that keeps nothing on disk. The reference is good until the next Install.
-    static ChannelNotificationScheduler& Current();
-    static void Install(std::shared_ptr<ChannelNotificationScheduler> scheduler);
+    // The device's scheduler until another is installed: a LocalChannelNotificationScheduler that keeps
+    // nothing on disk.
+    static std::shared_ptr<ChannelNotificationScheduler> MakeDefault();
 };
 
 }  // namespace platform

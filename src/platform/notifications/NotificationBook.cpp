@@ -5,19 +5,23 @@
 #include <ctime>
 #include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "platform/servicesdb/DeviceFile.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
 namespace {
 
-// ISO 8601 UTC, to the second.
+// Ticks of a moment a date can hold; the file may hold any number.
+bool IsDateTicks(std::int64_t ticks) { return ticks >= 0 && ticks <= engine::DateTime::MaxTicks; }
+
+// ISO 8601 UTC, to the second; empty for ticks that are no date.
 std::string TimeText(std::int64_t utcTicks) {
+    if (!IsDateTicks(utcTicks)) return "";
     std::int64_t ticks = utcTicks - engine::Clock::UnixEpochTicks;
     std::int64_t seconds = ticks / engine::Clock::TicksPerSecond;
     if (ticks % engine::Clock::TicksPerSecond < 0) --seconds;
@@ -39,11 +43,14 @@ nlohmann::ordered_json EntryJson(const NotificationBook::Entry& entry) {
             {"content", entry.content}};
 }
 
-// Throws when the entry lacks a field or has one of the wrong kind.
+// Throws when the entry lacks a field, has one of the wrong kind, or has a time that is no date.
 NotificationBook::Entry EntryFrom(const nlohmann::ordered_json& json) {
     NotificationBook::Entry entry{json.at("id").get<std::string>(), json.at("scheduledUtcTicks").get<std::int64_t>(),
                                   json.at("fireUtcTicks").get<std::int64_t>(), json.at("content")};
     if (entry.id.empty() || !entry.content.is_object()) throw std::invalid_argument("an entry without id or content");
+    if (!IsDateTicks(entry.scheduledUtcTicks) || !IsDateTicks(entry.fireUtcTicks)) {
+        throw std::out_of_range("the entry \"" + entry.id + "\" has a time outside the dates a clock can show");
+    }
     return entry;
 }
 
@@ -143,12 +150,9 @@ void NotificationBook::Load() {
         delivered_ = std::move(delivered);
         nextNumber_ = std::max<std::int64_t>(next, 1);
     } catch (const std::exception& damaged) {
-        auto aside = file_;
-        aside += ".damaged";
-        std::error_code error;
-        std::filesystem::rename(file_, aside, error);
-        engine::Log::Error("The notifications in " + file_.string() + " cannot be read (" + damaged.what() +
-                           "); the file was moved to " + aside.string() + " and the scheduler starts empty");
+        DeviceFile::ReportDamaged(file_, "The notifications in " + file_.string() + " cannot be read (" +
+                                             damaged.what() + ")",
+                                  "the scheduler starts empty");
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/servicesdb/ClockPoll.h"
-#include "platform/servicesdb/RequestControl.h"
+#include "platform/standinkit/ClockPoll.h"
+#include "platform/standinkit/RequestControl.h"
 
 namespace platform {
 
@@ -25,8 +25,9 @@ namespace platform {
 // dispatcher drains. Fired notifications then move to "delivered" in the order they fired, and the file is
 // rewritten (atomically: it is never half written). Only the latest MaxDelivered are kept.
 //
-// A file that cannot be read as such a record is set aside as "<file>.damaged" (logged), and the book starts
-// empty. Ids are never handed out twice, not even after a restart. Main thread only.
+// A file that cannot be read as such a record (also one with a time that is no date) is set aside as the first
+// free "<file>.damaged-N" (logged), and the book starts empty. Ids are never handed out twice, not even after a
+// restart. Main thread only.
 class NotificationBook {
 public:
     static constexpr std::size_t MaxDelivered = 100;

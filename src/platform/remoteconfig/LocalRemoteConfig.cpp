@@ -1,7 +1,6 @@
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -9,9 +8,10 @@
 
 #include "engine/Clock.h"
 #include "engine/Dispatcher.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "platform/servicesdb/DeviceFile.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
@@ -21,11 +21,11 @@ enum class FileState { Missing, Invalid, Read };
 
 // A JSON object from `file`, or why there is none. Never throws.
 FileState ReadObject(const std::filesystem::path& file, nlohmann::json& out) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return FileState::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return FileState::Invalid;
-    out = nlohmann::json::parse(in, nullptr, false);
+    try {
+        out = nlohmann::json::parse(DeviceFile::ReadAll(file), nullptr, false);
+    } catch (const std::system_error& error) {
+        return error.code() == std::errc::no_such_file_or_directory ? FileState::Missing : FileState::Invalid;
+    }
     return out.is_object() ? FileState::Read : FileState::Invalid;
 }
 
@@ -61,12 +61,9 @@ void LocalRemoteConfig::Schedule(Answer answer) {
     int framesLeft = std::max(1, latencyFrames_);
     std::int64_t due = engine::Clock::Current().UtcTicks() +
                        static_cast<std::int64_t>(latencySeconds_ * static_cast<double>(engine::Clock::TicksPerSecond));
-    std::weak_ptr<bool> alive = alive_;
     engine::Dispatcher::PostWhen(
         [framesLeft, due]() mutable { return --framesLeft <= 0 && engine::Clock::Current().UtcTicks() >= due; },
-        [this, alive, answer] {
-            if (alive.lock()) Deliver(answer);
-        });
+        engine::Guard(*this, [this, answer] { Deliver(answer); }));
 }
 
 void LocalRemoteConfig::Deliver(Answer answer) {

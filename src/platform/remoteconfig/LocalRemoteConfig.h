@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Object.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ namespace platform {
 // settings. Every answer with remote values is copied into the device folder, and a fetch that fails (an
 // unreadable services file, or one failed on purpose) answers with that copy, or with no values at all when the
 // device never got one.
-class LocalRemoteConfig : public RemoteConfig {
+class LocalRemoteConfig : public RemoteConfig, public engine::Object {
 public:
     static constexpr const char* CacheFileName = "remoteconfig-cache.json";
 
@@ -66,8 +67,6 @@ private:
     double latencySeconds_ = 0.0;
     bool holdAnswers_ = false;
     std::vector<Answer> held_;
-    // Answers already handed to the dispatcher check this before touching the service.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "platform/servicesdb/ServiceErrors.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/servicesdb/ServiceErrors.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 

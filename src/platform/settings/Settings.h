@@ -1,17 +1,11 @@
 #pragma once
-#include <memory>
-
+#include "engine/ServiceSlot.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace platform {
 
-// The current device's store, for every reader and writer of stored settings.
-class Settings {
-public:
-    // The installed store; until one is installed (and after installing nullptr), an empty in-memory store.
-    // The reference is good until the next Install.
-    static SettingsStore& Current();
-    static void Install(std::shared_ptr<SettingsStore> store);
-};
+// The current device's store, for every reader and writer of stored settings: until one is installed (and
+// after a Reset), an empty in-memory store.
+using Settings = engine::ServiceSlot<SettingsStore>;
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -37,6 +38,9 @@ public:
     // as storage that fails would.
     std::map<std::string, SettingsValue> Dump() const;
     void RefuseNextWrites(int count);
+
+    // The store a device has until one is installed: empty, in memory (platform::Settings).
+    static std::shared_ptr<SettingsStore> MakeDefault();
 
 protected:
     SettingsStore() = default;

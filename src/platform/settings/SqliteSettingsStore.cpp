@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/standinkit/DeviceFile.h"
 
 namespace platform {
 
@@ -34,10 +34,11 @@ struct ConnectionCloser {
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
-// Failures that say nothing about the file itself: it stays where it is.
-bool FileNotAtFault(int code) {
+// The failures that are the file's own; every other one (busy, locked, out of memory or descriptors, a log
+// file that cannot be opened) says nothing about the file, which then stays where it is.
+bool FileDamaged(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 // The value of a row read by the load query; false for a row this store did not write.
@@ -59,36 +60,11 @@ bool ReadValue(sqlite3_stmt* row, SettingsValue& value) {
     return true;
 }
 
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-// Renames the database and its log files to the first free "<file>.corrupt-N"; the path moved to, if it worked.
-std::optional<fs::path> MoveAside(const fs::path& file) {
-    std::error_code error;
-    for (int n = 1; n < 1000; ++n) {
-        fs::path aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        if (fs::exists(aside, error) || fs::exists(WithSuffix(aside, "-wal"), error)) continue;
-        fs::rename(file, aside, error);
-        if (error) {
-            Log::Error("Settings: cannot move " + file.string() + " aside: " + error.message());
-            return std::nullopt;
-        }
-        for (const char* log : {"-wal", "-shm"}) {
-            fs::path from = WithSuffix(file, log);
-            if (fs::exists(from, error)) fs::rename(from, WithSuffix(aside, log), error);
-        }
-        return aside;
-    }
-    Log::Error("Settings: cannot move " + file.string() + " aside: too many damaged copies beside it");
-    return std::nullopt;
-}
-
-std::shared_ptr<SettingsStore> InMemory(const std::string& problem) {
+// A store for this run only, starting with `values`, and the one line that says so.
+std::shared_ptr<SettingsStore> InMemory(const std::string& problem,
+                                        std::unordered_map<std::string, SettingsValue> values = {}) {
     Log::Error("Settings: " + problem + "; this run keeps its settings in memory only");
-    return std::make_shared<MemorySettingsStore>();
+    return std::make_shared<MemorySettingsStore>(std::move(values));
 }
 
 }  // namespace
@@ -100,6 +76,8 @@ struct SqliteSettingsStore::Database {
     Statement deleteAll;
     fs::path file;
     std::string error;
+    // Opened from a file that cannot be written; nothing past the load was prepared.
+    bool readOnly = false;
 
     // The open database with every stored value read into `values`; null when it cannot be used, with the
     // failing code and a description of the problem. The file is closed again on failure.
@@ -135,6 +113,8 @@ struct SqliteSettingsStore::Database {
             "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value BLOB NOT NULL) WITHOUT ROWID");
         if (rc != SQLITE_OK) return rc;
         if ((rc = Load(values)) != SQLITE_OK) return rc;
+        readOnly = sqlite3_db_readonly(raw, "main") == 1;
+        if (readOnly) return SQLITE_OK;
 
         // Write-ahead logging keeps a half-written transaction out of the database after a crash; with it,
         // "normal" syncing stays consistent even on power loss. Without it, every commit waits for the disk.
@@ -152,6 +132,11 @@ struct SqliteSettingsStore::Database {
     int Load(std::unordered_map<std::string, SettingsValue>& values) {
         Statement select;
         int rc = Prepare("SELECT key, kind, value FROM settings", select);
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            // The table exists without these columns: the database is some other program's, not this store's.
+            error = "not a settings database: " + error;
+            return SQLITE_NOTADB;
+        }
         if (rc != SQLITE_OK) return rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
             // Only a hand-edited file holds other rows; they are left in it, unread.
@@ -222,14 +207,19 @@ std::shared_ptr<SettingsStore> SqliteSettingsStore::Open(const fs::path& deviceF
     std::string problem;
     auto database = Database::Open(file, values, code, problem);
     if (!database) {
-        if (FileNotAtFault(code) || !fs::exists(file, error)) return InMemory(problem);
-        auto aside = MoveAside(file);
-        if (!aside) return InMemory(problem);
-        Log::Error("Settings: " + problem + "; moved it to " + aside->string() + " and started with empty settings");
+        if (!FileDamaged(code)) return InMemory(problem);
+        fs::path aside;
+        try {
+            aside = DeviceFile::SetAside(file, {"-wal", "-shm"});
+        } catch (const std::system_error& failure) {
+            return InMemory(problem + "; it could not be set aside (" + failure.what() + ")");
+        }
+        Log::Error("Settings: " + problem + "; moved it to " + aside.string() + " and started with empty settings");
         values.clear();
         database = Database::Open(file, values, code, problem);
         if (!database) return InMemory(problem);
     }
+    if (database->readOnly) return InMemory(file.string() + " can be read but not written", std::move(values));
     return std::shared_ptr<SettingsStore>(new SqliteSettingsStore(std::move(database), std::move(values)));
 }
 
@@ -258,8 +248,11 @@ bool SqliteSettingsStore::PersistDeleteAll() {
 }
 
 bool SqliteSettingsStore::FlushToStorage() {
-    // Copies the log into the database file and waits for the disk.
-    int rc = sqlite3_exec(database_->connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    // Copies the log into the database file and waits for the disk. Called directly, not as the pragma: run from
+    // inside a statement, the first checkpoint of a database just switched to write-ahead logging (before any
+    // transaction has opened the log) is refused as locked, and a busy one passes for done.
+    int rc = sqlite3_wal_checkpoint_v2(database_->connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                       nullptr);
     if (rc == SQLITE_OK) return true;
     Log::Error("Settings: cannot flush " + database_->file.string() + ": " +
                sqlite3_errmsg(database_->connection.get()));

@@ -16,10 +16,13 @@ class SqliteSettingsStore : public SettingsStore {
 public:
     static constexpr const char* FileName = "settings.db";
 
-    // Opens or creates DEVICE/settings.db. A damaged or unreadable database is renamed beside itself
-    // ("settings.db.corrupt-1", "-2", ...), with a logged error, and replaced by an empty one. When no database
-    // can be used at all (the folder cannot be made, the file stays locked by another program), the error is
-    // logged and the settings of this run live in memory only. Never throws.
+    // Opens or creates DEVICE/settings.db. A database SQLite reports as damaged (or that is not this store's) is
+    // set aside with its log files ("settings.db.damaged-1", "-2", ...; platform::DeviceFile), with a logged
+    // error, and replaced by an empty one. When the database merely cannot be used (the folder cannot be made,
+    // the file stays locked by another program, no file can be opened, a folder stands where a file of it
+    // should), the file is left alone, the error is logged once and the settings of this run live in memory
+    // only. A database that can be read but not written gives its values to such a store, said once at start.
+    // Never throws.
     static std::shared_ptr<SettingsStore> Open(const std::filesystem::path& deviceFolder);
 
     ~SqliteSettingsStore() override;

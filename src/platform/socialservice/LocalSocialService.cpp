@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "platform/servicesdb/DeviceFile.h"
-#include "platform/servicesdb/ServiceErrors.h"
+#include "platform/standinkit/DeviceFile.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 
@@ -51,7 +51,10 @@ std::vector<std::string> PageArguments(const PageRequest& page) {
 }  // namespace
 
 LocalSocialService::LocalSocialService(LocalSocialOptions options)
-    : options_(std::move(options)), db_(options_.databaseFile, options_.database), store_(db_, options_.topics) {}
+    : options_(std::move(options)),
+      db_(options_.databaseFile, options_.database),
+      store_(db_, options_.topics),
+      backendSessions_(db_) {}
 
 LocalSocialService::~LocalSocialService() = default;
 
@@ -78,6 +81,14 @@ int LocalSocialService::PageLimit(const PageRequest& page) const {
         throw ServiceError(400, "A page holds 1 to " + std::to_string(options_.maxPageSize) + " entries");
     }
     return page.limit;
+}
+
+void LocalSocialService::RequireBackendSession(const SocialIdentity& identity) {
+    if (identity.provider != options_.identityProvider) throw ServiceError(400, "Unknown identity provider");
+    auto signedIn = backendSessions_.UserOf(identity.proof);
+    if (!signedIn || std::to_string(*signedIn) != identity.userId) {
+        throw ServiceError(401, "No backend session proves this identity");
+    }
 }
 
 std::filesystem::path LocalSocialService::SessionFile() const {
@@ -134,6 +145,7 @@ void LocalSocialService::Init(Done onSuccess, Failed onError) {
 void LocalSocialService::Init(const SocialIdentity& identity, Done onSuccess, Failed onError) {
     Request("InitWithIdentity", {identity.provider, identity.userId, RequestControl::Secret}, std::move(onError),
             [this, identity, onSuccess] {
+                RequireBackendSession(identity);
                 auto num = db_.Write([&] {
                     if (auto owner = store_.IdentityOwner(identity)) return *owner;
                     auto created = store_.CreateUser(false);
@@ -166,6 +178,7 @@ void LocalSocialService::AddIdentity(const SocialIdentity& identity, Done onSucc
                                      Failed onError) {
     UserRequest("AddIdentity", {identity.provider, identity.userId, RequestControl::Secret}, std::move(onError),
                 [this, identity, onSuccess, onConflict]() -> std::function<void()> {
+                    RequireBackendSession(identity);
                     auto owner = db_.Write([&] {
                         auto found = store_.IdentityOwner(identity);
                         if (!found) store_.AddIdentity(currentNum_, identity);
@@ -184,6 +197,7 @@ void LocalSocialService::AddIdentity(const SocialIdentity& identity, Done onSucc
 void LocalSocialService::SwitchUser(const SocialIdentity& identity, Done onSuccess, Failed onError) {
     Request("SwitchUser", {identity.provider, identity.userId, RequestControl::Secret}, std::move(onError),
             [this, identity, onSuccess] {
+                RequireBackendSession(identity);
                 auto owner = store_.IdentityOwner(identity);
                 if (!owner) throw ServiceError(404, "No user has this identity");
                 SignIn(*owner);

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/servicesdb/ClockPoll.h"
-#include "platform/servicesdb/RequestControl.h"
+#include "platform/backend/BackendSessions.h"
 #include "platform/servicesdb/ServicesDatabase.h"
 #include "platform/socialservice/SocialService.h"
 #include "platform/socialservice/SocialStore.h"
+#include "platform/standinkit/ClockPoll.h"
+#include "platform/standinkit/RequestControl.h"
 
 namespace platform {
 
@@ -22,12 +23,19 @@ struct LocalSocialOptions {
     double notificationPollSeconds = 1.0;
     std::vector<std::string> topics{"fashion",  "memes",     "travel",          "food",
                                     "feedback", "bugreport", "feature_request", "demo_posts"};
+    // The one provider of custom identities: the backend, whose account ids (in decimal) are the identities'
+    // user ids and whose session proofs prove them.
+    std::string identityProvider = "beamable_id";
     ServicesDatabase::Options database;
 };
 
 // The social service as a local service over the shared services database. Several processes (players,
 // devices) may run one each on the same database and see each other's users, posts, friends and
 // notifications.
+//
+// A custom identity is accepted only with the proof of an open backend session of the account it names, so
+// that knowing a player's backend id (every leaderboard shows it) and the identity token is not enough to sign
+// in as that player.
 //
 // The service writes notifications of its own, each with its real sender: a like on a post ("… liked your
 // post"), a comment ("… commented on your post"), a mention in a timeline post or a comment ("… tagged you
@@ -110,6 +118,8 @@ private:
     void UserRequest(const char* operation, std::vector<std::string> arguments, Failed onError, Work work);
 
     int PageLimit(const PageRequest& page) const;
+    // Refuses an identity of another provider, or one whose proof is not an open session of its backend account.
+    void RequireBackendSession(const SocialIdentity& identity);
     // Signs the client in as `num` with a new session the device remembers.
     void SignIn(std::int64_t num);
     std::function<void()> Initialised(Done onSuccess);
@@ -119,6 +129,7 @@ private:
     LocalSocialOptions options_;
     ServicesDatabase db_;
     SocialStore store_;
+    BackendSessions backendSessions_;
     RequestControl control_;
     ClockPoll notificationPoll_;
     bool initialized_ = false;

@@ -32,7 +32,8 @@ public:
     // Initialises with the user this device used last, or a new anonymous user.
     virtual void Init(Done onSuccess, Failed onError) = 0;
     // Initialises as the user of `identity`, creating that user when the identity is new. A known identity
-    // must come with the token it was first registered with ("invalid token" otherwise).
+    // must come with the token it was first registered with ("invalid token" otherwise). Every operation that
+    // takes an identity refuses one whose proof does not show a sign-in to the provider as its user.
     virtual void Init(const SocialIdentity& identity, Done onSuccess, Failed onError) = 0;
     // Drops the sign-in completely: the client is no longer initialised and the device forgets its user.
     virtual void ResetClient(Done onSuccess, Failed onError) = 0;

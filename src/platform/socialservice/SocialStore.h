@@ -14,6 +14,7 @@ namespace platform {
 // The social service's records in the services database. Users are addressed by their row number ("num")
 // inside the service and by their id text outside. Every operation runs in its own transaction (or joins the
 // caller's) and refuses bad input with ServiceError; what another process stored is returned unchanged.
+// SocialStore.cpp holds the tables; each section below has its own SocialStore<Section>.cpp.
 class SocialStore {
 public:
     static constexpr std::size_t MaxDisplayNameBytes = 256;

@@ -11,11 +11,14 @@ namespace platform {
 
 using SocialProperties = std::map<std::string, std::string>;
 
-// A custom identity: the provider's name, the user's id there and the token that proves it.
+// A custom identity: the provider's name, the user's id there and its token, which must stay the one it was
+// first registered with. `proof` shows that the client is signed in to the provider as that user right now
+// (for a backend account, the backend client's session proof); the service checks it and never keeps it.
 struct SocialIdentity {
     std::string provider;
     std::string userId;
     std::string token;
+    std::string proof;
 };
 
 // A user of the social service. Private properties are filled only for the current user.

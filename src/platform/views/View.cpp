@@ -22,6 +22,7 @@ void View::Adopt() {
     tween_ = 0;
     visible_ = GetNode().ActiveSelf();
     shownScale_ = std::as_const(GetNode()).Rect().localScale;
+    Group().SetInteractable(visible_);
     Apply(visible_ ? 1.0f : 0.0f);
 }
 
@@ -31,12 +32,16 @@ void View::Show(bool instant) {
         visible_ = true;
         GetNode().SetActive(true);
     }
+    Group().SetInteractable(true);
     MoveTo(1.0f, instant);
     if (appearing) shown.Invoke();
 }
 
 void View::Hide(bool instant) {
     if (!visible_) return;
+    // From now on its controls take no taps: a tap during the hide would act a second time (a popup's action,
+    // a panel's back button). The view still catches them, so they do not reach what lies below either.
+    Group().SetInteractable(false);
     MoveTo(0.0f, instant);
 }
 

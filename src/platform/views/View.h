@@ -15,7 +15,7 @@ namespace platform {
 // a show or hide that comes while the other runs turns it round from where it is.
 //
 // Visible means from the start of a show until a hide has completed. Visibility is the animation's progress:
-// 0 hidden, exactly 1 fully shown.
+// 0 hidden, exactly 1 fully shown. The view's controls take taps from the start of a show until a hide starts.
 class View : public engine::Component {
 public:
     static constexpr float DefaultDuration = 0.25f;
@@ -25,6 +25,8 @@ public:
     View(const View& other);
 
     bool IsVisible() const { return visible_; }
+    // A hide is under way: still visible, and on its way out.
+    bool IsHiding() const { return visible_ && tween_ != 0 && tweenTarget_ == 0.0f; }
     float Visibility() const { return visibility_; }
     float Duration() const { return duration_; }
     // Seconds of a whole show or hide; 0 or less makes every show and hide instant.

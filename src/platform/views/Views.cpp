@@ -10,21 +10,6 @@
 
 namespace platform {
 
-namespace {
-
-std::shared_ptr<Views>& Installed() {
-    static std::shared_ptr<Views> views = std::make_shared<Views>();
-    return views;
-}
-
-}  // namespace
-
-Views& Views::Current() { return *Installed(); }
-
-void Views::Install(std::shared_ptr<Views> views) {
-    Installed() = views ? std::move(views) : std::make_shared<Views>();
-}
-
 View& Views::Register(const std::string& category, const std::string& name, engine::Node& node) {
     View* view = node.GetComponent<View>();
     if (!view) view = &node.AddComponent<View>();
@@ -57,8 +42,10 @@ void Views::Hide(const std::string& category, const std::string& name, bool inst
 
 void Views::Change(const std::string& category, const std::string& name, ViewEventKind kind, bool instant) {
     View* view = Find(category, name);
-    calls_.push_back({category, name, kind, instant, view != nullptr, engine::Time::FrameCount(),
-                      engine::Clock::Current().UtcTicks()});
+    if (recording_) {
+        calls_.push_back({category, name, kind, instant, view != nullptr, engine::Time::FrameCount(),
+                          engine::Clock::Current().UtcTicks()});
+    }
     if (!view) {
         engine::Log::Warning(std::string(kind == ViewEventKind::Show ? "Show" : "Hide") + ": no view " + name +
                              " in category " + category);
@@ -100,6 +87,7 @@ engine::Ref<Popup> Views::GetPopup(const std::string& templateName) {
     record->templateName = templateName;
     record->frame = engine::Time::FrameCount();
     record->utcTicks = engine::Clock::Current().UtcTicks();
+    if (!recording_) std::erase_if(popups_, [](const auto& kept) { return !kept->instance; });
     popups_.push_back(record);
     popup->BecomeInstance(std::move(record));
     return engine::Ref<Popup>(*popup);

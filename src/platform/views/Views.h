@@ -8,6 +8,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/ServiceSlot.h"
 #include "platform/views/Popup.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/View.h"
@@ -23,13 +24,8 @@ namespace platform {
 // register nodes; the game shows and hides views by name and takes popups from templates. Views of an unloaded
 // scene drop out by themselves (their nodes are gone); a later registration of the same name replaces one.
 // Main thread only.
-class Views {
+class Views : public engine::ServiceSlot<Views> {
 public:
-    // The installed registry; until one is installed (and after installing nullptr), an empty one. The
-    // reference is good until the next Install. Scene builders install (or reuse) one before the scene wakes.
-    static Views& Current();
-    static void Install(std::shared_ptr<Views> views);
-
     Views() = default;
     Views(const Views&) = delete;
     Views& operator=(const Views&) = delete;
@@ -57,8 +53,13 @@ public:
     engine::Event<const ViewEvent&> viewChanged;
 
     // --- tests and the headless driver
+    // Keeps a record of every Show and Hide call and of every popup instance, also those gone, from now on
+    // (until switched off). Off at first: a running game keeps no records.
+    void SetRecording(bool recording) { recording_ = recording; }
+    bool Recording() const { return recording_; }
+    // The calls recorded.
     const std::vector<ViewCall>& Calls() const { return calls_; }
-    // Every popup instance made, in order.
+    // Every popup instance made while recording, in order; when not recording, only those still live.
     const std::vector<std::shared_ptr<PopupRecord>>& Popups() const { return popups_; }
     // Presses button `button` of the newest visible instance of the template, as a tap would: only a button that
     // is active and interactable. False when there is none to press.
@@ -71,6 +72,7 @@ private:
     std::map<std::string, engine::Ref<Popup>> templates_;
     std::vector<ViewCall> calls_;
     std::vector<std::shared_ptr<PopupRecord>> popups_;
+    bool recording_ = false;
 };
 
 }  // namespace platform

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/PlayerCloudData.h"
 #include "ShellCommand.h"
-#include "core/PlayerCloudDataFormat.h"
-#include "core/PlayerCloudDataJson.h"
+#include "core/save/PlayerCloudData.h"
+#include "core/save/PlayerCloudDataFormat.h"
+#include "core/save/PlayerCloudDataJson.h"
 
 namespace vellora {
 namespace {

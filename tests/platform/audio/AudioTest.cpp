@@ -22,15 +22,6 @@ using Action = AudioRecord::Action;
 
 class AudioTest : public testsupport::EngineTest {
 protected:
-    AudioTest() {
-        AudioManager::Install(manager);
-        AudioMixer::Install(nullptr);
-    }
-    ~AudioTest() override {
-        AudioManager::Install(nullptr);
-        AudioMixer::Install(nullptr);
-    }
-
     // The records as "action sound@source volume bus muted/found" lines, for whole-sequence comparisons.
     std::vector<std::string> Played() const {
         std::vector<std::string> lines;
@@ -44,7 +35,7 @@ protected:
         return lines;
     }
 
-    std::shared_ptr<AudioManager> manager = std::make_shared<AudioManager>();
+    std::shared_ptr<AudioManager> manager = scope.Use<AudioManager>(std::make_shared<AudioManager>());
 };
 
 using Lines = std::vector<std::string>;
@@ -85,8 +76,8 @@ TEST_F(AudioTest, MixerKeepsEverySetAndRefusesUnexposedOrNonNumericLevels) {
     EXPECT_EQ(log.Lines().size(), 3u);
 
     // A mixer installed by the scene layer replaces the default one.
-    auto own = std::make_shared<AudioMixer>(std::map<std::string, float>{{"MusicVolume", -3.0f}});
-    AudioMixer::Install(own);
+    auto own = scope.Use<AudioMixer>(
+        std::make_shared<AudioMixer>(std::map<std::string, float>{{"MusicVolume", -3.0f}}));
     EXPECT_EQ(&AudioMixer::Current(), own.get());
     EXPECT_EQ(AudioMixer::Current().GetFloat("MusicVolume"), -3.0f);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BackendFixture.h"
-#include "platform/servicesdb/DeviceFile.h"
 #include "platform/servicesdb/ServicesDatabase.h"
+#include "platform/standinkit/DeviceFile.h"
 #include "support/LogCapture.h"
 
 namespace platform {

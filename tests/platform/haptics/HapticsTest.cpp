@@ -36,8 +36,7 @@ TEST_F(HapticsTest, EveryRequestIsRecordedWithItsTypeAndTime) {
 }
 
 TEST_F(HapticsTest, ADeviceWithoutHapticsFeelsOnlyThePlainVibration) {
-    auto haptics = std::make_shared<LocalHaptics>();
-    Haptics::Install(haptics);
+    auto haptics = scope.Use<Haptics>(std::make_shared<LocalHaptics>());
     haptics->SetSupported(false);
     EXPECT_FALSE(Haptics::Current().IsSupported());
     Haptics::Current().PlayHaptic(HapticType::HeavyImpact);
@@ -46,7 +45,7 @@ TEST_F(HapticsTest, ADeviceWithoutHapticsFeelsOnlyThePlainVibration) {
     ASSERT_EQ(haptics->Records().size(), 2u);
     EXPECT_FALSE(haptics->Records()[0].felt);
     EXPECT_TRUE(haptics->Records()[1].felt);
-    Haptics::Install(nullptr);
+    Haptics::Reset();
     EXPECT_NE(&Haptics::Current(), haptics.get());
 }
 

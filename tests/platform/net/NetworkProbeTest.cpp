@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -48,9 +49,9 @@ protected:
         return result.value_or(HttpProbeResult{});
     }
 
-    std::optional<bool> Ping(const std::string& url) {
-        std::optional<bool> replied;
-        probe.Ping(url, [&](bool r) { replied = r; });
+    std::optional<platform::PingResult> Ping(const std::string& url) {
+        std::optional<platform::PingResult> replied;
+        probe.Ping(url, [&](platform::PingResult r) { replied = r; });
         EXPECT_FALSE(replied.has_value()) << "answered inside the call";
         DrainUntil([&] { return replied.has_value(); });
         return replied;
@@ -118,14 +119,18 @@ TEST_F(NetworkProbeTest, UnreachableOrUnsupportedRequestsFailWithAMessage) {
     }
 }
 
-TEST_F(NetworkProbeTest, PingSucceedsOnLoopbackExactlyWhereUnprivilegedEchoIsAllowed) {
+// Where the system refuses the echo socket, the ping says so instead of reporting a host that did not answer.
+TEST_F(NetworkProbeTest, PingSucceedsOnLoopbackWhereUnprivilegedEchoIsAllowedAndIsForbiddenWhereItIsNot) {
     int fd = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
-    const bool allowed = fd >= 0;
+    const int refusal = fd >= 0 ? 0 : errno;
     if (fd >= 0) ::close(fd);
+    const auto expected = fd >= 0                                 ? platform::PingResult::Replied
+                          : refusal == EPERM || refusal == EACCES ? platform::PingResult::Forbidden
+                                                                  : platform::PingResult::NoReply;
 
-    EXPECT_EQ(Ping("http://127.0.0.1/path"), allowed);
-    EXPECT_EQ(Ping("127.0.0.1"), allowed);
-    EXPECT_EQ(Ping("http:///nohost"), false);
+    EXPECT_EQ(Ping("http://127.0.0.1/path"), expected);
+    EXPECT_EQ(Ping("127.0.0.1"), expected);
+    EXPECT_EQ(Ping("http:///nohost"), platform::PingResult::NoReply);
 }
 
 TEST(SystemNetworkProbeTest, HostPartOfAnAddress) {

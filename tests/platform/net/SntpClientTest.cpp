@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesScope.h"
 #include "UdpPeer.h"
 #include "engine/Clock.h"
-#include "platform/config/Configuration.h"
 #include "platform/net/SntpClient.h"
 #include "platform/net/SystemUdpTransport.h"
 
@@ -157,7 +157,7 @@ TEST(SntpClientTest, TakesAReplyOnlyFromTheAddressAsked) {
 
 class SntpConfigurationTest : public ::testing::Test {
 protected:
-    ~SntpConfigurationTest() override { platform::Configuration::Set(nlohmann::json::object()); }
+    testsupport::ServicesScope scope;
 };
 
 TEST_F(SntpConfigurationTest, HostsAndPortComeFromTheConfigurationWithTheOriginalDefaults) {
@@ -169,12 +169,12 @@ TEST_F(SntpConfigurationTest, HostsAndPortComeFromTheConfigurationWithTheOrigina
     EXPECT_EQ(SntpClient::HostOf(static_cast<NTPServer>(4)), std::nullopt);
     EXPECT_EQ(SntpClient::ConfiguredPort(), 123);
 
-    platform::Configuration::Set({{"ntp.host.windows", "ntp.local"}, {"ntp.port", 1123}});
+    scope.Configure({{"ntp.host.windows", "ntp.local"}, {"ntp.port", 1123}});
     EXPECT_EQ(SntpClient::HostOf(NTPServer::windows), "ntp.local");
     EXPECT_EQ(SntpClient::HostOf(NTPServer::google), "time.google.com");
     EXPECT_EQ(SntpClient::ConfiguredPort(), 1123);
 
-    platform::Configuration::Set({{"ntp.port", 70000}});
+    scope.Configure({{"ntp.port", 70000}});
     EXPECT_EQ(SntpClient::ConfiguredPort(), 123);
 }
 

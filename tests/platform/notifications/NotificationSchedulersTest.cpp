@@ -211,7 +211,7 @@ TEST_F(NotificationSchedulersTest, AnUnreadableFileIsSetAsideAndTheSchedulerStar
     EXPECT_TRUE(category.Pending().empty());
     EXPECT_EQ(log.Errors().size(), 1u);
     auto aside = file;
-    aside += ".damaged";
+    aside += ".damaged-1";
     EXPECT_TRUE(std::filesystem::exists(aside));
 
     category.Initialize();

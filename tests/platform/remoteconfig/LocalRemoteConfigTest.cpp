@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "TestEngine.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "TestEngine.h"
 #include "engine/Time.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 

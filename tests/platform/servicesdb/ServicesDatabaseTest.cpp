@@ -7,8 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "platform/servicesdb/ServiceErrors.h"
 #include "platform/servicesdb/ServicesDatabase.h"
+#include "platform/standinkit/ServiceErrors.h"
 #include "support/TempDir.h"
 
 namespace platform {

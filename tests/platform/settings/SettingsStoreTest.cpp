@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "ServicesScope.h"
 #include "TempDir.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/Settings.h"
@@ -106,16 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Settings, CurrentIsAnEmptyMemoryStoreUntilOneIsInstalled) {
-    Settings::Install(nullptr);
+    testsupport::ServicesScope scope;
     Settings::Current().SetInt("k", 1);
     EXPECT_EQ(Settings::Current().GetInt("k"), 1);
 
-    auto device = std::make_shared<MemorySettingsStore>();
-    Settings::Install(device);
+    auto device = scope.Use<Settings>(std::make_shared<MemorySettingsStore>());
     EXPECT_EQ(&Settings::Current(), device.get());
     EXPECT_FALSE(Settings::Current().HasKey("k"));
 
-    Settings::Install(nullptr);
+    Settings::Reset();
     EXPECT_NE(&Settings::Current(), device.get());
     EXPECT_TRUE(Settings::Current().Dump().empty());
 }

@@ -112,6 +112,17 @@ TEST(SqliteSettingsStore, FlushLeavesEveryValueInTheDatabaseFileItself) {
     EXPECT_EQ(copy->GetString("b"), "two");
 }
 
+TEST(SqliteSettingsStore, AFlushBeforeAnyWriteSucceedsOnANewDatabaseAndAnOldOne) {
+    TempDir dir;
+    for (const char* run : {"new", "reopened"}) {
+        SCOPED_TRACE(run);
+        testsupport::LogCapture log;
+        auto store = SqliteSettingsStore::Open(dir / "device");
+        EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(log.Errors().empty());
+    }
+}
+
 // A writer killed at an arbitrary point, between or inside its writes and delete-alls, leaves a database that
 // opens without damage and holds exactly the writes that had completed, in order.
 TEST(SqliteSettingsStore, AWriterKilledMidWriteLeavesAConsistentDatabase) {
@@ -142,7 +153,7 @@ TEST(SqliteSettingsStore, AWriterKilledMidWriteLeavesAConsistentDatabase) {
     LogCapture log;
     auto store = SqliteSettingsStore::Open(dir / "device");
     EXPECT_TRUE(log.Errors().empty());
-    EXPECT_FALSE(fs::exists(dir / "device" / "settings.db.corrupt-1"));
+    EXPECT_FALSE(fs::exists(dir / "device" / "settings.db.damaged-1"));
 
     std::set<int> written;
     for (const auto& [key, value] : store->Dump()) {
@@ -187,10 +198,10 @@ TEST_P(DamagedDatabase, IsMovedAsideAndReplacedByAnEmptyStore) {
         LogCapture log;
         auto store = SqliteSettingsStore::Open(dir / "device");
         ASSERT_EQ(log.Errors().size(), 1u);
-        EXPECT_NE(log.Errors()[0].find("moved it to " + (dir / "device" / "settings.db.corrupt-1").string()),
+        EXPECT_NE(log.Errors()[0].find("moved it to " + (dir / "device" / "settings.db.damaged-1").string()),
                   std::string::npos)
             << log.Errors()[0];
-        EXPECT_TRUE(ReadBytes(dir / "device" / "settings.db.corrupt-1") == damaged) << "the damaged file was changed";
+        EXPECT_TRUE(ReadBytes(dir / "device" / "settings.db.damaged-1") == damaged) << "the damaged file was changed";
         EXPECT_TRUE(store->Dump().empty());
         EXPECT_TRUE(store->SetInt("fresh", 1));
     }
@@ -225,7 +236,7 @@ TEST(SqliteSettingsStore, ASecondDamagedDatabaseIsMovedBesideTheFirst) {
     TempDir dir;
     const fs::path file = dir / "device" / "settings.db";
     fs::create_directories(dir / "device");
-    for (const char* name : {"settings.db.corrupt-1", "settings.db.corrupt-2"}) {
+    for (const char* name : {"settings.db.damaged-1", "settings.db.damaged-2"}) {
         WriteBytes(file, "not a database, first");
         LogCapture log;
         SqliteSettingsStore::Open(dir / "device");
@@ -258,7 +269,7 @@ TEST(SqliteSettingsStore, ALockedDatabaseIsLeftInPlaceAndThisRunKeepsSettingsInM
         LogCapture log;
         auto store = SqliteSettingsStore::Open(dir / "device");
         EXPECT_EQ(log.Errors().size(), 1u);
-        EXPECT_FALSE(fs::exists(dir / "device" / "settings.db.corrupt-1"));
+        EXPECT_FALSE(fs::exists(dir / "device" / "settings.db.damaged-1"));
         EXPECT_FALSE(store->HasKey("kept"));
         EXPECT_TRUE(store->SetInt("k", 1));
     }

@@ -5,9 +5,10 @@
 namespace platform {
 namespace {
 
-class IdentityTest : public SocialFixture {};
-
-const SocialIdentity Custom{"custom_id", "1234567890123456", "0123456789abcdef0123456789abcdef"};
+class IdentityTest : public SocialFixture {
+protected:
+    SocialIdentity Custom() { return Account(1234567890123456); }
+};
 
 TEST_F(IdentityTest, ADeviceResumesItsUserOrStartsAnonymous) {
     auto& phone = Device("phone");
@@ -29,14 +30,14 @@ TEST_F(IdentityTest, ADeviceResumesItsUserOrStartsAnonymous) {
 
 TEST_F(IdentityTest, ACustomIdentityNamesOneUserAndItsFirstTokenMustMatch) {
     auto& phone = Device("phone");
-    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { phone.Init(Custom, ok, fail); }).value);
+    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { phone.Init(Custom(), ok, fail); }).value);
     EXPECT_FALSE(phone.CurrentUser().anonymous);
 
     auto& tablet = Device("tablet");
-    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { tablet.Init(Custom, ok, fail); }).value);
+    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { tablet.Init(Custom(), ok, fail); }).value);
     EXPECT_EQ(tablet.CurrentUser().id, phone.CurrentUser().id);
 
-    auto forged = Custom;
+    auto forged = Custom();
     forged.token = "ffffffffffffffffffffffffffffffff";
     auto& other = Device("other");
     EXPECT_EQ(AwaitDone([&](auto ok, auto fail) { other.Init(forged, ok, fail); }).error, "invalid token");
@@ -45,10 +46,10 @@ TEST_F(IdentityTest, ACustomIdentityNamesOneUserAndItsFirstTokenMustMatch) {
 
 TEST_F(IdentityTest, SignUpAttachesANewIdentityOrMeetsItsOwner) {
     auto& owner = Device("owner");
-    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { owner.Init(Custom, ok, fail); }).value);
+    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { owner.Init(Custom(), ok, fail); }).value);
 
     auto& guest = Ready("guest");
-    SocialIdentity fresh{"custom_id", "77", "00000000000000000000000000000077"};
+    auto fresh = Account(77, "00000000000000000000000000000077");
     ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { guest.AddIdentity(fresh, ok, {}, fail); }).value);
     EXPECT_FALSE(guest.CurrentUser().anonymous);
 
@@ -56,16 +57,16 @@ TEST_F(IdentityTest, SignUpAttachesANewIdentityOrMeetsItsOwner) {
     std::optional<SocialUser> conflict;
     bool succeeded = false;
     second.AddIdentity(
-        Custom, [&] { succeeded = true; }, [&](const SocialUser& user) { conflict = user; }, {});
+        Custom(), [&] { succeeded = true; }, [&](const SocialUser& user) { conflict = user; }, {});
     engine::Dispatcher::Drain();
     EXPECT_FALSE(succeeded);
     ASSERT_TRUE(conflict);
     EXPECT_EQ(conflict->id, owner.CurrentUser().id);
     EXPECT_TRUE(second.CurrentUser().anonymous);
-    auto unheard = AwaitDone([&](auto ok, auto fail) { second.AddIdentity(Custom, ok, {}, fail); });
+    auto unheard = AwaitDone([&](auto ok, auto fail) { second.AddIdentity(Custom(), ok, {}, fail); });
     EXPECT_EQ(unheard.error, "This identity belongs to another user");
 
-    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { second.SwitchUser(Custom, ok, fail); }).value);
+    ASSERT_TRUE(AwaitDone([&](auto ok, auto fail) { second.SwitchUser(Custom(), ok, fail); }).value);
     EXPECT_EQ(second.CurrentUser().id, owner.CurrentUser().id);
     Restart("second");
     EXPECT_EQ(Ready("second").CurrentUser().id, owner.CurrentUser().id);

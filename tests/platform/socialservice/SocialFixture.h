@@ -1,9 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/backend/BackendSessions.h"
+#include "platform/servicesdb/ServicesDatabase.h"
 #include "platform/socialservice/LocalSocialService.h"
 #include "support/DeviceFixture.h"
 
@@ -25,6 +30,20 @@ protected:
     }
     std::string Id(const std::string& name) { return Ready(name).CurrentUser().id; }
 
+    // The custom identity of the backend account `backendId` with the proof of a new session of that account,
+    // as a game signed in to the backend sends it.
+    SocialIdentity Account(std::int64_t backendId, std::string token = "0123456789abcdef0123456789abcdef") {
+        SocialIdentity identity{"beamable_id", std::to_string(backendId), std::move(token), {}};
+        identity.proof = Sessions().Open(backendId);
+        return identity;
+    }
+    // The backend's sessions, as the backend keeps them in the shared database.
+    BackendSessions& Sessions() {
+        if (!sessionsDb) sessionsDb = std::make_unique<ServicesDatabase>(dir / "services.db");
+        if (!sessions) sessions = std::make_unique<BackendSessions>(*sessionsDb);
+        return *sessions;
+    }
+
     Activity Post(const std::string& device, const std::string& text, PostTarget target = PostTarget::ToTimeline()) {
         auto posted =
             Await<Activity>([&](auto ok, auto fail) { Ready(device).PostActivity({text}, target, ok, fail); });
@@ -41,6 +60,9 @@ protected:
         EXPECT_TRUE(page.value) << page.error.value_or("no answer");
         return page.value.value_or(Page<SocialNotification>{});
     }
+
+    std::unique_ptr<ServicesDatabase> sessionsDb;
+    std::unique_ptr<BackendSessions> sessions;
 };
 
 }  // namespace platform

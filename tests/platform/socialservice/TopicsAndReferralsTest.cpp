@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
-#include "platform/servicesdb/ServiceErrors.h"
+#include "platform/standinkit/ServiceErrors.h"
 
 namespace platform {
 namespace {

@@ -32,7 +32,7 @@ protected:
             toParent = fds[1];
             devices.clear();  // the parent's connections stay untouched
             engine::Dispatcher::Clear();
-            engine::Clock::Install(nullptr);
+            engine::Clock::Reset();
             bool ok = false;
             try {
                 ok = work();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "RecordingViews.h"
 #include "TestEngine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -23,7 +24,6 @@ constexpr float Tick = 1.0f / 16.0f;  // four frames make a whole show or hide
 class PopupTest : public testsupport::EngineTest {
 protected:
     PopupTest() {
-        platform::Views::Install(views);
         canvas = &TestScene().CreateRoot("Canvas");
         auto& root = canvas->AddChild("WarningMessagePopUp");
         message = &root.AddChild("Message").AddComponent<engine::Text>();
@@ -40,13 +40,11 @@ protected:
         popup.AddButtonSlot(action);
         popup.AddButtonSlot(close);
     }
-    ~PopupTest() override { platform::Views::Install(nullptr); }
-
     static std::string LabelText(const platform::Popup& popup, const char* child) {
         return popup.GetNode().Find(child)->GetComponent<engine::Text>()->GetText();
     }
 
-    std::shared_ptr<platform::Views> views = std::make_shared<platform::Views>();
+    std::shared_ptr<platform::Views> views = scope.Use<platform::Views>(testsupport::RecordingViews());
     engine::Node* canvas = nullptr;
     engine::Text* message = nullptr;
     engine::Text* buttonText = nullptr;

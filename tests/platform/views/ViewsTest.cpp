@@ -8,7 +8,10 @@
 #include "TestEngine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "platform/views/View.h"
 #include "platform/views/Views.h"
 
@@ -21,9 +24,6 @@ constexpr float Tick = 1.0f / 16.0f;
 
 class ViewsTest : public testsupport::EngineTest {
 protected:
-    ViewsTest() { platform::Views::Install(views); }
-    ~ViewsTest() override { platform::Views::Install(nullptr); }
-
     engine::Node& Panel(const char* name, bool active) {
         auto& node = TestScene().CreateRoot(name);
         node.SetActive(active);
@@ -31,7 +31,7 @@ protected:
     }
     static float Alpha(const engine::Node& node) { return node.GetComponent<engine::CanvasGroup>()->Alpha(); }
 
-    std::shared_ptr<platform::Views> views = std::make_shared<platform::Views>();
+    std::shared_ptr<platform::Views> views = scope.Use<platform::Views>(std::make_shared<platform::Views>());
 };
 
 TEST_F(ViewsTest, AnimatedShowAndHideAreVisibleFromTheShowUntilTheHideCompletes) {
@@ -129,6 +129,7 @@ TEST_F(ViewsTest, EveryShowAndHideRaisesTheViewEventButUnknownNamesTouchNothing)
     auto sub = views->viewChanged.Subscribe(
         [&](const platform::ViewEvent& event) { events.emplace_back(event.name, event.kind); });
     testsupport::LogCapture log;
+    views->SetRecording(true);
 
     views->Show("MainMenu", "BottomPanel");
     views->Show("MainMenu", "BottomPanel");
@@ -156,6 +157,59 @@ TEST_F(ViewsTest, EveryShowAndHideRaisesTheViewEventButUnknownNamesTouchNothing)
     EXPECT_EQ(views->Calls()[4].name, "NoSuchPanel");
 }
 
+// A running game shows and hides views for as long as it runs; only a test that asks keeps a record of it.
+TEST_F(ViewsTest, NothingIsRecordedUnlessATestAsks) {
+    views->Register("MainMenu", "ShopPanel", Panel("Shop", false));
+    views->RegisterTemplate("InfoPopUp", Panel("Info", false));
+    for (int i = 0; i < 20; ++i) {
+        views->Show("MainMenu", "ShopPanel", true);
+        views->Hide("MainMenu", "ShopPanel", true);
+        auto popup = views->GetPopup("InfoPopUp");
+        popup->Show();
+        popup->Hide();
+        Frames(5, Tick);
+    }
+    EXPECT_TRUE(views->Calls().empty());
+    EXPECT_LE(views->Popups().size(), 1u) << "only live popups are kept";
+
+    views->SetRecording(true);
+    views->Show("MainMenu", "ShopPanel");
+    for (int i = 0; i < 2; ++i) {
+        auto popup = views->GetPopup("InfoPopUp");
+        popup->Show();
+        popup->Hide();
+        Frames(5, Tick);
+    }
+    ASSERT_EQ(views->Calls().size(), 1u);
+    EXPECT_EQ(views->Calls()[0].name, "ShopPanel");
+    EXPECT_GE(views->Popups().size(), 2u) << "while recording, finished popups stay in the record";
+}
+
+// A tap during a hide must not act again: the view's controls stop taking taps when its hide starts, and the
+// view still keeps taps from what lies below.
+TEST_F(ViewsTest, AViewsControlsTakeNoTapFromTheStartOfItsHideUntilItShowsAgain) {
+    auto& below = TestScene().CreateRoot("Below");
+    below.Rect().Stretch();
+    below.AddComponent<engine::Image>();
+    below.AddComponent<engine::Button>();
+    auto& panel = Panel("Panel", true);
+    panel.Rect().Stretch();
+    panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Button>();
+    views->Register("MainMenu", "Panel", panel);
+    Frames(1, Tick);
+    EXPECT_TRUE(engine::Input::TakesTap(panel));
+
+    views->Hide("MainMenu", "Panel");
+    Frames(1, Tick);
+    EXPECT_TRUE(views->IsVisible("MainMenu", "Panel"));
+    EXPECT_FALSE(engine::Input::TakesTap(panel));
+    EXPECT_FALSE(engine::Input::TakesTap(below)) << "the hiding view still covers what lies below";
+
+    views->Show("MainMenu", "Panel");
+    EXPECT_TRUE(engine::Input::TakesTap(panel)) << "a show turns it round and it takes taps again";
+}
+
 TEST_F(ViewsTest, ViewsRegisteredByASceneBuilderDropOutWhenTheSceneUnloads) {
     engine->Scenes().Register("Menu", [this](engine::Scene& scene) {
         auto& shop = scene.CreateRoot("Shop");
@@ -177,15 +231,13 @@ TEST_F(ViewsTest, ViewsRegisteredByASceneBuilderDropOutWhenTheSceneUnloads) {
 }
 
 TEST(ViewsCurrentTest, IsAnEmptyRegistryUntilOneIsInstalled) {
-    platform::Views::Install(nullptr);
+    testsupport::ServicesScope scope;
     testsupport::LogCapture log;
     platform::Views::Current().Show("MainMenu", "ShopPanel");
     EXPECT_FALSE(platform::Views::Current().IsVisible("MainMenu", "ShopPanel"));
     EXPECT_FALSE(platform::Views::Current().GetPopup("WarningMessagePopUp"));
-    auto installed = std::make_shared<platform::Views>();
-    platform::Views::Install(installed);
+    auto installed = scope.Use<platform::Views>(std::make_shared<platform::Views>());
     EXPECT_EQ(&platform::Views::Current(), installed.get());
-    platform::Views::Install(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Frames of the dressed main menu, as the game runs it (the composition root's services, the theme and the
+// sprite table, the menu scene) drawn off screen at 540 x 960, beside the 16.7 ms a frame may take at 60 frames
+// a second: a frame while panels animate must stay within a quarter of it, a frame with nothing changed within
+// a fiftieth.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "FrameRuns.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "scenes/boot/GameServices.h"
+#include "scenes/mainmenu/MainMenuSceneBuilder.h"
+#include "shell/navigation/VLNavigationSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using PanelType = vellora::VLNavigationSystem::PanelType;
+
+struct Menu {
+    fs::path folder = fs::temp_directory_path() / ("vellora-bench-menu-" + std::to_string(::getpid()));
+    std::unique_ptr<vellora::GameServices> services;
+    engine::Renderer* renderer = nullptr;
+
+    Menu() {
+        fs::create_directories(folder);
+        services = std::make_unique<vellora::GameServices>(vellora::GameServices::Options{
+            {folder / "device", folder / "services.db", folder / "config.json"}, nullptr});
+        auto offscreen = engine::Renderer::CreateOffscreen(540, 960);
+        renderer = offscreen.get();
+        services->Engine().SetRenderStage(std::move(offscreen));
+        services->Engine().Scenes().LoadScene(vellora::MainMenuSceneBuilder::SceneName);
+        for (int i = 0; i < 60; ++i) services->Engine().Step(1.0f / 60.0f);  // every picture rasterised once
+    }
+    ~Menu() {
+        services.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    vellora::VLNavigationSystem& Navigation() { return *vellora::VLNavigationSystem::Instance(); }
+};
+
+void Budget(benchmark::State& state, double share) {
+    state.SetLabel("budget 16.7 ms; this frame within " + std::to_string(16.7 * share).substr(0, 4) + " ms");
+}
+
+// Nothing changes: nothing is laid out or drawn.
+void BM_MenuUnchanged(benchmark::State& state) {
+    Menu menu;
+    benchframe::RunFrames(state, menu.services->Engine(), *menu.renderer, [] {});
+    Budget(state, 1.0 / 50.0);
+}
+BENCHMARK(BM_MenuUnchanged)->Unit(benchmark::kMillisecond);
+
+// The settings and the home panel take turns: each frame one grows in and the other fades out, the tab
+// highlight moves, and the whole screen is drawn.
+void BM_MenuPanelAnimating(benchmark::State& state) {
+    Menu menu;
+    int frame = 0;
+    bool settings = false;
+    benchframe::RunFrames(state, menu.services->Engine(), *menu.renderer, [&] {
+        if (frame++ % 15 == 0) {
+            settings = !settings;
+            menu.Navigation().ShowPanel(settings ? PanelType::SettingsPanel : PanelType::ProfilePanel);
+        }
+    });
+    Budget(state, 1.0 / 4.0);
+}
+BENCHMARK(BM_MenuPanelAnimating)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,429 @@
+#include "posting/queue/PostQueueManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "core/save/PlayerRecord.h"
+#include "core/save/VLPlayerData.h"
+#include "core/services/GetSocialManager.h"
+#include "core/time/TimerUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "posting/records/CreateUserCommentArray.h"
+#include "posting/records/DressupPostData.h"
+#include "posting/records/FoodPostData.h"
+#include "posting/records/MemePostData.h"
+#include "posting/records/TravelPostData.h"
+#include "progression/rewards/PostReward.h"
+#include "progression/rewards/RewardManager.h"
+#include "shell/tutorial/TutorialController.h"
+
+namespace vellora {
+
+namespace {
+
+using Status = QueuedPost::QueuedPostStatus;
+
+bool KnownKind(UserPostType kind) {
+    const auto value = static_cast<std::int32_t>(kind);
+    return value >= 0 && value <= 3;
+}
+
+std::string KindName(UserPostType kind) { return std::to_string(static_cast<std::int32_t>(kind)); }
+
+// An index into a list of `size` entries.
+bool Within(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+}  // namespace
+
+RewardType PostQueueManager::RewardTypeOf(UserPostType kind, int verifiedComments) {
+    const int tier = std::clamp(verifiedComments, 0, PostReward::Tiers - 1);
+    return PostReward{kind, tier}.Type().value_or(RewardType::NoReward);
+}
+
+void PostQueueManager::Awake() {
+    engine::Node& node = GetNode();
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        TimeController& timer = node.AddComponent<TimeController>(FirstTimerId + slot);
+        timeControllers.emplace_back(&timer);
+        queuedPosts.push_back(std::make_unique<QueuedPost>(slot, *this, timer));
+    }
+}
+
+void PostQueueManager::OnEnable() {
+    for (const auto& timer : timeControllers) {
+        timerSubscriptions_.push_back(timer->CompletedCallback.Subscribe([this](int id) { TimeControllerCompleted(id); }));
+        timerSubscriptions_.push_back(timer->InProgressCallback.Subscribe(
+            [this](int id, std::uint64_t start, std::uint64_t wait) { TimerRunningCallback(id, start, wait); }));
+    }
+}
+
+void PostQueueManager::OnDisable() { timerSubscriptions_.clear(); }
+
+void PostQueueManager::Start() {
+    RestoreSlots();
+    // Only now the countdowns poll: one that ran out while the game was closed completes at once, into a slot
+    // that has been taken up.
+    for (const auto& timer : timeControllers) timer->Init();
+}
+
+void PostQueueManager::Drop(QueuedPost& slot, const std::string& why) {
+    engine::Log::Error("Upload slot " + std::to_string(slot.Index) + " cannot be taken up (" + why + "); it is freed");
+    slot.ResetItem();
+}
+
+void PostQueueManager::RestoreSlots() {
+    for (const auto& slot : queuedPosts) {
+        const std::int32_t stored = slot->StoredStatus();
+        if (stored < 0 || stored > QueuedPost::MaxStatus) {
+            Drop(*slot, "unknown status " + std::to_string(stored));
+            continue;
+        }
+        const Status status = slot->Status();
+        if (status == Status::AVAILABLE) continue;
+        if (status == Status::BOOKED) {
+            // A booking lasts only while a post is being queued; the run that made it ended meanwhile.
+            engine::Log::Warning("Upload slot " + std::to_string(slot->Index) + " was left booked; it is freed");
+            slot->ResetItem();
+            continue;
+        }
+        const UserPostType kind = slot->PostType();
+        if (!KnownKind(kind)) {
+            Drop(*slot, "unknown post type " + KindName(kind));
+            continue;
+        }
+        const auto post = slot->PostData();
+        if (!post) {
+            Drop(*slot, "unreadable post: " + post.Error());
+            continue;
+        }
+        const auto verified = std::count_if(post->comments.begin(), post->comments.end(),
+                                            [](const UserComment& comment) { return comment.verified; });
+        slot->RewardType = RewardTypeOf(kind, static_cast<int>(verified));
+        slot->StartTime = slot->Timer().StartTime();
+    }
+    // Freed slots leave gaps, and a waiting slot may stand behind one that finished: let each move on.
+    for (const auto& slot : queuedPosts) {
+        if (slot->Status() == Status::QUEUED) slot->Refresh();
+    }
+}
+
+QueuedPost& PostQueueManager::Slot(int slot) const { return *queuedPosts.at(static_cast<std::size_t>(slot)); }
+
+bool PostQueueManager::IsQueueSlotAvailable() const {
+    return std::any_of(queuedPosts.begin(), queuedPosts.end(),
+                       [](const auto& slot) { return slot->Status() == Status::AVAILABLE; });
+}
+
+int PostQueueManager::GetReadySlotsCount() const {
+    return static_cast<int>(std::count_if(queuedPosts.begin(), queuedPosts.end(),
+                                          [](const auto& slot) { return slot->Status() == Status::UPLOADED; }));
+}
+
+int PostQueueManager::GetAvailableQueueIndex(bool book) {
+    for (const auto& slot : queuedPosts) {
+        if (slot->Status() != Status::AVAILABLE) continue;
+        if (book) slot->Status(Status::BOOKED);
+        return slot->Index;
+    }
+    return -1;
+}
+
+std::optional<QueuedPost::QueuedPostStatus> PostQueueManager::GetQueueSlotStatus(int slot) const {
+    if (!Within(slot, queuedPosts.size())) {
+        engine::Log::Error("Invalid Slot Index " + std::to_string(slot));
+        return std::nullopt;
+    }
+    return Slot(slot).Status();
+}
+
+bool PostQueueManager::QueuePost(UserPostType kind, int slot) {
+    if (slot != -1 && !Within(slot, queuedPosts.size())) {
+        engine::Log::Error("Invalid Slot Index " + std::to_string(slot) + "; the post is not queued");
+        return false;
+    }
+    const int target = slot == -1 ? GetAvailableQueueIndex(false) : slot;
+    if (target == -1) {
+        engine::Log::Error("No upload slot is free; the post is not queued");
+        return false;
+    }
+    QueuedPost& queued = Slot(target);
+    const Status before = queued.Status();
+    if (before != Status::AVAILABLE && before != Status::BOOKED) {
+        engine::Log::Error("Upload slot " + std::to_string(target) + " is not free; the post is not queued");
+        return false;
+    }
+    auto prepared = BuildPost(kind);
+    if (!prepared) {
+        engine::Log::Error("The post of type " + KindName(kind) + " is not queued: " + prepared.Error());
+        // A slot the caller booked for it is given back.
+        if (before == Status::BOOKED) queued.ResetItem();
+        return false;
+    }
+    queued.Status(Status::BOOKED);
+    Status status = Status::UPLOADING;
+    if (target > 0) {
+        const Status previous = Slot(target - 1).Status();
+        if (previous == Status::UPLOADING || previous == Status::QUEUED) status = Status::QUEUED;
+    }
+    const auto waitMs = static_cast<std::uint64_t>(GetPostWaitTime(kind, target, false).TotalMilliseconds());
+    queued.QueuePost(kind, prepared->post, prepared->rewardType, status, waitMs);
+    ScheduleNotification(kind, waitMs, target);
+    OnPostQueued.Invoke(target);
+    if (!IsQueueSlotAvailable()) OnQueueFull.Invoke();
+    return true;
+}
+
+ParseResult<PostQueueManager::PreparedPost> PostQueueManager::BuildPost(UserPostType kind) const {
+    if (!KnownKind(kind)) return ParseResult<PreparedPost>::Failure("postType " + KindName(kind) + " is unknown");
+    if (!rewardManager || !commentsPlayerData) {
+        return ParseResult<PreparedPost>::Failure("the reward and comment tables are not set");
+    }
+    try {
+        RewardManager& rewards = RewardManager::Instance();
+        const int verified = rewards.GetVerifiedCommentsCount();
+        PreparedPost prepared;
+        prepared.rewardType = RewardTypeOf(kind, verified);
+        UserPost& post = prepared.post;
+        post.type = kind;
+        post.fakeLikes = rewardManager->GetFakeLikes(prepared.rewardType);
+        post.userId = GetSocialManager::Instance().User().id;
+        post.isBoosted = false;
+        post.postId = 0;
+        post.followersFromPost = rewards.GetGoldRewardForPost(kind, verified);
+        return BuildPostData(kind, verified, std::move(prepared));
+    } catch (const std::exception& error) {
+        // The pickers and the mini-games refuse content they do not hold.
+        return ParseResult<PreparedPost>::Failure(error.what());
+    }
+}
+
+ParseResult<PostQueueManager::PreparedPost> PostQueueManager::BuildPostData(UserPostType kind, int verifiedComments,
+                                                                            PreparedPost prepared) const {
+    UserPost& post = prepared.post;
+    // The fan comments over the kind's own texts, for every kind but dress-up.
+    const auto fanLines = [&](const std::vector<std::string>& texts) {
+        const auto lines = commentsPlayerData->GetComments(texts, verifiedComments);
+        return std::vector<std::string>(lines.begin(), lines.end());
+    };
+    std::vector<std::string> lines;
+    switch (kind) {
+        case UserPostType::dressup: {
+            if (!gameData) return ParseResult<PreparedPost>::Failure("the dress-up picture store is not set");
+            const VLGameData::GameImageData& picture = gameData->_tempImageData;
+            if (picture.IsAvailable()) return ParseResult<PreparedPost>::Failure("no dress-up picture is stored");
+            const VLPlayerData::Gender gender = VLPlayerData::gender();
+            // The quality the outfit was rated, which the post also stores.
+            const DressQuality quality = VLGameData::CurrentDressQuality();
+            DressupPostData data;
+            data.gender = static_cast<std::int32_t>(gender);
+            data.ImageId = 0;
+            data.Situation = picture.Situation();
+            data.DressDetails = picture.DressDetails();
+            data.AvatarBackgroundID = picture.AvatarBackgroundID();
+            data.AvatarSkinTone = picture.AvatarSkinTone();
+            data.DressQuality = static_cast<std::int32_t>(quality);
+            post.postData = data.ToJsonText();
+            post.description = picture.Description();
+            post.taggedUsers = VLGameData::CurrentTaggedUsers;
+            lines = commentsPlayerData->GetComments(quality, gender, verifiedComments, true);
+            break;
+        }
+        case UserPostType::meme: {
+            if (!memeData) return ParseResult<PreparedPost>::Failure("the meme content is not there");
+            const MemeCatalogue& memes = *memeData;
+            MemePostData data;
+            data.ImageId = memes.CurrentMemeIndex();
+            data.MemeGenreId = memes.CurrentMemeGenre();
+            data.MemeTemplateId = memes.CurrentMemeTemplateIndex();
+            const auto& topics = memes.All_Memes();
+            if (!Within(data.MemeGenreId, topics.size()) ||
+                !Within(data.MemeTemplateId, topics[data.MemeGenreId].listSubImages.size()) ||
+                !Within(data.ImageId, topics[data.MemeGenreId].listSubImages[data.MemeTemplateId].MemesImagesData.size())) {
+                return ParseResult<PreparedPost>::Failure("the chosen meme " + data.ToJsonText() + " is not in the catalogue");
+            }
+            const auto& meme =
+                topics[data.MemeGenreId].listSubImages[data.MemeTemplateId].MemesImagesData[data.ImageId];
+            const int caption = memes.CurrentMemeDescriptionIndex();
+            if (!Within(caption, meme.MemePostdata.size())) {
+                return ParseResult<PreparedPost>::Failure("no caption " + std::to_string(caption) + " of the meme");
+            }
+            post.postData = data.ToJsonText();
+            post.description = meme.MemePostdata[caption].Description;
+            post.taggedUsers = memes.CurrentTaggedUsers();
+            lines = fanLines(memes.GetMemeComments(VLCommentsPlayerData::CommentsPerPost));
+            break;
+        }
+        case UserPostType::travel: {
+            if (!travelData) return ParseResult<PreparedPost>::Failure("the travel content is not there");
+            const TravelCatalogue& travel = *travelData;
+            TravelPostData data;
+            data.ImageId = travel.CurrentImageIndex();
+            data.countryId = travel.CurrentCountryIndex();
+            const auto& cities = travel.AllCities();
+            if (!Within(data.countryId, cities.size()) || !Within(data.ImageId, cities[data.countryId].Place.size())) {
+                return ParseResult<PreparedPost>::Failure("the chosen place " + data.ToJsonText() + " is not in the catalogue");
+            }
+            const auto& place = cities[data.countryId].Place[data.ImageId];
+            const int caption = travel.CurrentTravelDescriptionIndex();
+            if (!Within(caption, place.CaptionData.size())) {
+                return ParseResult<PreparedPost>::Failure("no caption " + std::to_string(caption) + " of the place");
+            }
+            post.postData = data.ToJsonText();
+            post.description = place.CaptionData[caption].descriptions;
+            post.taggedUsers = travel.CurrentTaggedUsers();
+            lines = fanLines(travel.GetComments(VLCommentsPlayerData::CommentsPerPost));
+            break;
+        }
+        case UserPostType::food: {
+            if (!foodGameData) return ParseResult<PreparedPost>::Failure("the food game is not there");
+            FoodGameResult& food = *foodGameData;
+            post.postData = food.CurrentPostData();
+            if (auto meal = FoodPostData::FromJsonText(post.postData); !meal) {
+                return ParseResult<PreparedPost>::Failure("the stored meal is unreadable: " + meal.Error());
+            }
+            post.description = food.CurrentPostDescription();
+            post.taggedUsers = food.CurrentTaggedUsers();
+            lines = fanLines(food.GenerateComments(VLCommentsPlayerData::CommentsPerPost, std::nullopt));
+            break;
+        }
+    }
+    post.comments = CreateUserCommentArray(lines);
+    return prepared;
+}
+
+PostQueueManager::WaitTimeStruct PostQueueManager::GetStaticTimeForPostType(UserPostType kind) const {
+    return waitTimes.staticWaitTimes.ForKind(kind).value_or(WaitTimeStruct{});
+}
+
+PostQueueManager::WaitTimeStruct PostQueueManager::GetWaitTimeStructFromTimer(int slot) const {
+    const TimeController& timer = Slot(slot).Timer();
+    if (timer.Status() != TimeController::TimeStatus::InProgress) return {};
+    const std::uint64_t seconds = TimerUtils::GetTotalSeconds(timer.StartTime(), timer.WaitTime(), 0);
+    return {TimerUtils::GetDaysLeft(seconds), TimerUtils::GetHoursLeft(seconds), TimerUtils::GetMinutesLeft(seconds),
+            TimerUtils::GetSecondsLeft(seconds)};
+}
+
+PostQueueManager::WaitTimeStruct PostQueueManager::GetPostWaitTime(UserPostType kind, int slot, bool baseOnly) const {
+    const PlayerCloudData& record = PlayerRecord::Current().Data();
+    if (!record.isMiniGamesTutorialComplete && !TutorialController::IsTutorialPaused()) {
+        return VLPlayerData::IsFoodTutorialComplete() ? _tutorialWaitTime : WaitTimeStruct{};
+    }
+    std::optional<WaitTimeStruct> base;
+    if (!waitTimes.useStaticWaitTime) base = waitTimes.waitTimeData.GetWaitTime(record.playerLastLevel, kind);
+    if (!base) base = GetStaticTimeForPostType(kind);
+    if (baseOnly || slot <= 0 || !Within(slot, queuedPosts.size()) || Slot(slot - 1).Status() == Status::UPLOADED) {
+        return *base;
+    }
+    const WaitTimeStruct left = GetWaitTimeStructFromTimer(slot - 1);
+    const WaitTimeStruct sum{left.days + base->days, left.hours + base->hours, left.minutes + base->minutes,
+                             left.seconds + base->seconds};
+    return sum.days > MaxWaitDaysThreshold ? *base : sum;
+}
+
+void PostQueueManager::EmptyQueuedPost(int slot) {
+    if (!Within(slot, queuedPosts.size())) {
+        engine::Log::Error("Invalid Slot Index " + std::to_string(slot));
+        return;
+    }
+    Slot(slot).ResetItem();
+    ShiftQueueItems();
+}
+
+void PostQueueManager::ShiftQueueItems() {
+    // A move refreshes the slot it fills, which may ask for a shift again: the shift under way closes every gap.
+    if (shifting_) return;
+    shifting_ = true;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int slot = 0; slot + 1 < SlotCount; ++slot) {
+            const Status next = Slot(slot + 1).Status();
+            const bool occupied = next == Status::QUEUED || next == Status::UPLOADING || next == Status::UPLOADED;
+            if (occupied && Slot(slot).Status() == Status::AVAILABLE) {
+                CopyQueueData(slot, slot + 1);
+                moved = true;
+            }
+        }
+    }
+    shifting_ = false;
+    // Each waiting post now stands behind its final neighbour.
+    for (const auto& slot : queuedPosts) {
+        if (slot->Status() == Status::QUEUED) slot->Refresh();
+    }
+}
+
+void PostQueueManager::CopyQueueData(int to, int from) {
+    QueuedPost& target = Slot(to);
+    QueuedPost& source = Slot(from);
+    target.PostType(source.PostType());
+    const auto post = source.PostData();
+    target.PostData(post ? *post : UserPost{});
+    target.RewardType = source.RewardType;
+    target.StartTime = source.StartTime;
+    // The reminder belongs to the post, so it moves with it.
+    target.NotificationId(source.NotificationId());
+    source.NotificationId("");
+    TimeController& targetTimer = target.Timer();
+    TimeController& sourceTimer = source.Timer();
+    targetTimer.Cancel();
+    if (sourceTimer.Status() == TimeController::TimeStatus::InProgress) {
+        targetTimer.Create(sourceTimer.StartTime(), sourceTimer.WaitTime());
+        targetTimer.StartTimer();
+    }
+    sourceTimer.Cancel();
+    const Status moving = source.Status();
+    source.Status(Status::AVAILABLE);
+    target.Status(moving);
+}
+
+void PostQueueManager::ResetQueue() {
+    for (const auto& slot : queuedPosts) slot->ResetItem();
+}
+
+void PostQueueManager::ScheduleNotification(UserPostType kind, std::uint64_t waitMs, int slot) {
+    using Category = LocalNotificationsSystem::NotificationCategories;
+    Category category = Category::Food;
+    switch (kind) {
+        case UserPostType::dressup: category = Category::Dress; break;
+        case UserPostType::meme: category = Category::Meme; break;
+        case UserPostType::travel: category = Category::Travel; break;
+        case UserPostType::food: category = Category::Food; break;
+        default: throw std::out_of_range("type");
+    }
+    LocalNotificationsSystem* notifications = scheduleNotification.Get();
+    if (!notifications) {
+        engine::Log::Error("PostQueueManager has no notification scheduler; no reminder for slot " +
+                           std::to_string(slot));
+        return;
+    }
+    const std::uint64_t seconds = std::min<std::uint64_t>(waitMs / 1'000, std::numeric_limits<std::int32_t>::max());
+    notifications->notificationType = category;
+    notifications->Notification_Delay(static_cast<std::int32_t>(seconds), [this, slot](const std::string& id) {
+        if (Within(slot, queuedPosts.size())) Slot(slot).NotificationId(id);
+    });
+}
+
+void PostQueueManager::CancelNotification(const std::string& id) {
+    if (id.empty()) return;
+    if (LocalNotificationsSystem* notifications = scheduleNotification.Get()) notifications->CancelPendingNotification(id);
+}
+
+void PostQueueManager::TimerRunningCallback(int id, std::uint64_t, std::uint64_t) {
+    const int slot = id - FirstTimerId;
+    if (Within(slot, queuedPosts.size()) && Slot(slot).Status() == Status::UPLOADING) Slot(slot).Refresh();
+}
+
+void PostQueueManager::TimeControllerCompleted(int id) {
+    const int slot = id - FirstTimerId;
+    if (!Within(slot, queuedPosts.size())) return;
+    Slot(slot).TimerCompleted(id);
+    if (Within(slot + 1, queuedPosts.size()) && Slot(slot + 1).Status() == Status::QUEUED) {
+        Slot(slot + 1).Status(Status::UPLOADING);
+    }
+    OnPostUploadComplete.Invoke(slot);
+}
+
+}  // namespace vellora

@@ -1,0 +1,74 @@
+#include "scenes/boot/DeviceStandIns.h"
+
+#include <map>
+#include <string>
+
+#include "platform/analytics/LocalAppAnalytics.h"
+#include "platform/analytics/LocalEngineAnalytics.h"
+#include "platform/analytics/LocalFacebookAppEvents.h"
+#include "platform/analytics/LocalGameAnalytics.h"
+#include "platform/analytics/LocalScreenRecorder.h"
+#include "platform/haptics/LocalHaptics.h"
+#include "platform/mobile/LocalBrowser.h"
+#include "platform/mobile/LocalRatingDialog.h"
+#include "platform/notifications/LocalCategoryNotificationScheduler.h"
+#include "platform/notifications/LocalChannelNotificationScheduler.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+namespace vellora {
+
+namespace {
+
+// Every sound the game plays by name; all of them are effects.
+constexpr const char* SoundNames[] = {
+    "PopupSFX",
+    "PremiumPopupSFX",
+    "PostRewardSFX",
+    "ClickSFX",
+    "PurchaseSFX",
+    "PremiumRewardSFX",
+    "VELL_LoginTyping",
+    "VELL_OutFitHairSelection_Ok",
+    "VELL_OutFitDressSelect_Ok",
+    "VELL_OutFitSkirtSelect_Ok",
+    "VELL_OutFitShoesSelect_Ok",
+    "VELL_OutFitOrnamentSelect_Ok",
+    "VELL_FoodEating",
+    "VELL_FoodDrinking",
+};
+
+constexpr const char* MusicSongs[] = {"Vellora Theme"};
+
+std::shared_ptr<platform::AudioManager> GameAudio() {
+    auto audio = std::make_shared<platform::AudioManager>();
+    for (const char* sound : SoundNames) audio->AddSoundGroup(sound, DeviceStandIns::EffectsBus);
+    audio->AddPlaylistController(DeviceStandIns::MusicPlaylist, {std::begin(MusicSongs), std::end(MusicSongs)});
+    return audio;
+}
+
+}  // namespace
+
+DeviceStandIns::DeviceStandIns(const std::filesystem::path& deviceFolder)
+    : settings_(platform::SqliteSettingsStore::Open(deviceFolder)),
+      categoryNotifications_(std::make_shared<platform::LocalCategoryNotificationScheduler>(deviceFolder)),
+      channelNotifications_(std::make_shared<platform::LocalChannelNotificationScheduler>(deviceFolder)),
+      ratingDialog_(std::make_shared<platform::LocalRatingDialog>(deviceFolder)),
+      views_(std::make_shared<platform::Views>()),
+      mixer_(platform::AudioMixer::MakeDefault()),
+      audio_(GameAudio()),
+      haptics_(std::make_shared<platform::LocalHaptics>()),
+      mobileServices_(std::make_shared<platform::MobileServicesRuntime>()),
+      browser_(std::make_shared<platform::LocalBrowser>("")),
+      analytics_{
+          std::make_shared<platform::LocalEngineAnalytics>(deviceFolder),
+          std::make_shared<platform::LocalAppAnalytics>(deviceFolder),
+          std::make_shared<platform::LocalScreenRecorder>(deviceFolder),
+          std::make_shared<platform::LocalGameAnalytics>(deviceFolder),
+          std::make_shared<platform::LocalFacebookAppEvents>(deviceFolder),
+      } {}
+
+void DeviceStandIns::UseDesktopBrowser() {
+    desktopBrowser_.emplace(std::make_shared<platform::LocalBrowser>("xdg-open"));
+}
+
+}  // namespace vellora

@@ -1,0 +1,40 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "shell/navigation/VLNavigationSystem.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace vellora {
+
+// The main menu's bars and the buttons that open panels through the navigation (each with a selection haptic,
+// when vibration is on). The badges and the player's numbers come with the bars' own screens.
+class BarViewsBuilder {
+public:
+    // The top bar, shown for a moment when the player's numbers change; its numbers come with its screen.
+    static engine::Node& BuildTopBar(engine::Node& screen, const std::string& name);
+    // Across the bottom: a tab with an icon and a label for the feed, the home panel, the game statistics, the
+    // shop and the settings; the tab of the panel on screen is highlighted.
+    static engine::Node& BuildBottomBar(engine::Node& screen, const std::string& name,
+                                        VLNavigationSystem& navigation);
+    // In the right corner of the home panel's header: the notifications and the friends list, so they stay in
+    // reach whatever the top bar does.
+    static void BuildSocialCorner(engine::Node& header, VLNavigationSystem& navigation);
+
+private:
+    struct Tab {
+        const char* node;
+        const char* label;
+        const char* icon;
+        VLNavigationSystem::PanelType panel;
+    };
+
+    // Makes `button` open `panel`.
+    static void Opens(engine::Button& button, VLNavigationSystem& navigation, VLNavigationSystem::PanelType panel);
+};
+
+}  // namespace vellora

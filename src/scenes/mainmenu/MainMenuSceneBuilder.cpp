@@ -1,0 +1,50 @@
+#include "scenes/mainmenu/MainMenuSceneBuilder.h"
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/common/DialogViewBuilder.h"
+#include "scenes/common/PopupTemplatesBuilder.h"
+#include "scenes/common/RatingDialogViewBuilder.h"
+#include "scenes/common/Theme.h"
+#include "scenes/common/ToastViewBuilder.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/MenuServicesBuilder.h"
+#include "scenes/mainmenu/PanelViewsBuilder.h"
+#include "shell/navigation/VLNavigationSystem.h"
+#include "shell/popups/DisplayDialogManager.h"
+
+namespace vellora {
+
+namespace {
+
+engine::Node& Layer(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    engine::Node& layer = scene.CreateRoot(name);
+    layer.Rect().Stretch();
+    layer.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    return layer;
+}
+
+}  // namespace
+
+void MainMenuSceneBuilder::Build(engine::Scene& scene) {
+    VLNavigationSystem& navigation = MenuServicesBuilder::BuildNavigation(scene);
+    engine::Node& services = navigation.GetNode();
+
+    engine::Node& screen = Layer(scene, ScreenName, 0);
+    UiFactory::Box(UiFactory::Fill(screen, "Background"), Theme::Current().panel.background);
+    VLSettingsManager& settings = PanelViewsBuilder::Build(screen, navigation);
+
+    engine::Node& popups = Layer(scene, PopupsName, PopupsSortingOrder);
+    PopupTemplatesBuilder::Build(popups);
+    DialogViewBuilder::Build(popups, services.AddComponent<DisplayDialogManager>());
+    RatingDialogViewBuilder::Build(popups);
+
+    ToastViewBuilder::Build(Layer(scene, ToastName, ToastSortingOrder));
+
+    MenuServicesBuilder::Build(services, settings);
+}
+
+}  // namespace vellora

@@ -1,0 +1,94 @@
+#include "scenes/mainmenu/PanelViewsBuilder.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "engine/Guard.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "platform/views/Views.h"
+#include "scenes/common/PopupTemplatesBuilder.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/BarViewsBuilder.h"
+#include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
+#include "shell/navigation/VLNavigationSystem.h"
+#include "shell/settings/VLSettingsManager.h"
+
+namespace vellora {
+
+namespace {
+
+using PanelType = VLNavigationSystem::PanelType;
+
+// Panels that other screens also reach under a second view name: the reward screen hides the home panel as
+// "ProfilePanel", and going back from a single post shows the feed list as "UserFeedPanel".
+constexpr struct {
+    PanelType panel;
+    const char* name;
+} SecondNames[] = {
+    {PanelType::ProfilePanel, "ProfilePanel"},
+    {PanelType::UserFeedPanel, "UserFeedPanel"},
+};
+
+constexpr int Home = static_cast<int>(PanelType::ProfilePanel);
+constexpr int Settings = static_cast<int>(PanelType::SettingsPanel);
+constexpr int TopBar = static_cast<int>(PanelType::TopPanel);
+constexpr int BottomBar = static_cast<int>(PanelType::BottomPanel);
+
+}  // namespace
+
+VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSystem& navigation) {
+    platform::Views& views = platform::Views::Current();
+    const auto& names = navigation.PanelName;
+    const int count = static_cast<int>(names.size());
+    VLSettingsManager* settings = nullptr;
+    std::vector<engine::Node*> nodes(names.size(), nullptr);
+
+    for (int i = 0; i < count; ++i) {
+        if (i == TopBar || i == BottomBar) continue;
+        if (i == Settings) {
+            settings = &SettingsPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &settings->GetNode();
+        } else {
+            nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
+        }
+        nodes[i]->SetActive(i == Home);
+    }
+    // The top bar shows only while the player's numbers change.
+    nodes[TopBar] = &BarViewsBuilder::BuildTopBar(screen, names[TopBar]);
+    nodes[TopBar]->SetActive(false);
+    nodes[BottomBar] = &BarViewsBuilder::BuildBottomBar(screen, names[BottomBar], navigation);
+
+    for (int i = 0; i < count; ++i) views.Register(navigation.Category, names[i], *nodes[i]);
+    for (const auto& second : SecondNames) {
+        views.Register(navigation.Category, second.name, *nodes[static_cast<int>(second.panel)]);
+    }
+    return *settings;
+}
+
+engine::Node& PanelViewsBuilder::BuildPlaceholder(engine::Node& screen, const std::string& viewName,
+                                                  VLNavigationSystem& navigation, bool home) {
+    UiFactory::PageParts page = UiFactory::Page(screen, viewName, Title(viewName), !home);
+    if (page.header.back) {
+        page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
+    }
+    if (home) BarViewsBuilder::BuildSocialCorner(page.header.node, navigation);
+    UiFactory::EmptyState(page.content, PopupTemplatesBuilder::ComingSoonText);
+    return page.node;
+}
+
+std::string PanelViewsBuilder::Title(const std::string& viewName) {
+    constexpr std::string_view suffix = "Panel";
+    std::string_view name = viewName;
+    if (name.size() > suffix.size() && name.ends_with(suffix)) name.remove_suffix(suffix.size());
+    std::string title;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))) title += ' ';
+        title += name[i];
+    }
+    return title;
+}
+
+}  // namespace vellora

@@ -1,9 +1,0 @@
-#include "shell/ShowCloseTransition.h"
-
-namespace vellora {
-
-void ShowCloseTransition::Start() {
-    if (closeTransitionAtStart) closeTransition.Invoke();
-}
-
-}  // namespace vellora
