@@ -42,6 +42,36 @@ function(vellora_room name folder)
   vellora_static_library(${name} "${sources}" ${ARGN})
 endfunction()
 
+# The third-party headers that every test program reads and that take most of the reading: compiled once per
+# build folder and shared by every test program (VELLORA_PCH; their compile flags are the same).
+set(VELLORA_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp> <SDL2/SDL.h> <algorithm> <chrono>
+    <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
+
+# Lets test program `name` read the shared precompiled headers, made on first use.
+function(vellora_test_headers name)
+  if(NOT VELLORA_PCH)
+    return()
+  endif()
+  if(NOT TARGET vellora_test_headers)
+    # An object of nothing, written into the build folder, that the headers are made with.
+    set(empty ${PROJECT_BINARY_DIR}/vellora_test_headers.cpp)
+    file(CONFIGURE OUTPUT ${empty} CONTENT "")
+    add_library(vellora_test_headers OBJECT ${empty})
+    # What every test program's compile flags carry (vellora_test), so that each may use them.
+    target_link_libraries(vellora_test_headers PRIVATE GTest::gmock nlohmann_json::nlohmann_json PkgConfig::SDL2)
+    target_compile_definitions(vellora_test_headers PRIVATE
+      VELLORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELLORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    vellora_warnings(vellora_test_headers)
+    target_precompile_headers(vellora_test_headers PRIVATE ${VELLORA_TEST_HEADERS})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM vellora_test_headers)
+  # Read through them, some test files meet GCC 12's false overflow reports inside the standard library's own
+  # inlined string code (as with -Wrestrict above); there they stay warnings.
+  if(VELLORA_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow)
+  endif()
+endfunction()
+
 # vellora_test(NAME DEPS...) — one GoogleTest program of every .cpp below the calling folder.
 function(vellora_test name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -54,5 +84,6 @@ function(vellora_test name)
   target_compile_definitions(${name} PRIVATE
     VELLORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELLORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   vellora_warnings(${name})
+  vellora_test_headers(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -8,5 +8,5 @@ case "$kind" in
   sanitize) dir="$root/build/sanitize"; flags=(-DCMAKE_BUILD_TYPE=Debug -DVELLORA_SANITIZE=ON) ;;
   *) echo "usage: tools/build.sh [release|sanitize]" >&2; exit 2 ;;
 esac
-cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DVELLORA_WERROR=ON >/dev/null
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DVELLORA_WERROR=ON -DVELLORA_PCH=ON >/dev/null
 ninja -C "$dir"

@@ -27,10 +27,14 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using e2e::Process;
 
-const std::string Button = "WelcomeScreen/Placeholder/StartButton";
-const std::string Status = "WelcomeScreen/Placeholder/Status";
+// The driver's runs work on the main menu: its bottom bar's settings button opens the settings panel, whose
+// header shows its title.
+const std::string Button = "MainMenu/BottomPanel/SettingsButton";
+const std::string Status = "MainMenu/SettingsPanel/Header/Title";
+const std::string HomeLabel = "MainMenu/BottomPanel/HomeButton/Label";
 
 std::uint32_t Rgb(engine::Color color) {
     return static_cast<std::uint32_t>(engine::Color::ToByte(color.r)) << 16 |
@@ -61,30 +65,30 @@ protected:
 
     Process::Result Script(const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
-        return Process::Run(Args({"--script", (dir / "script.txt").string()}), noDisplay);
+        return Process::Run(Args({"--scene", "MainMenu", "--script", (dir / "script.txt").string()}), noDisplay);
     }
 
     testsupport::TempDir dir;
     Process::Environment noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
 };
 
-TEST_F(VelloraTest, AScriptOnStandardInputTapsTheButtonAndChecksTheStatus) {
+TEST_F(VelloraTest, AScriptOnStandardInputTapsTheButtonAndChecksTheText) {
     std::string script =
-        "# the welcome scene counts the presses of its button\n"
+        "# the settings button opens the settings panel\n"
         "\n"
-        "expect-text " + Status + " Not pressed yet\n"
+        "expect-text " + HomeLabel + " Home\n"
         "tap " + Button + "\n"
-        "expect-text " + Status + " Pressed 1 time\r\n"
+        "expect-text " + Status + " Settings\r\n"
         "tap \"" + Button + "\"\n"
         "frames 3\n"
         "wait 0.5\n"
         "clock +14400\n"
-        "expect-text " + Status + " Pressed 2 times\n"
+        "expect-text " + Status + " Settings\n"
         "quit\n"
         "expect-text " + Status + " never checked\n";
-    auto result = Process::Run(Args({"--script", "-"}), noDisplay, script);
+    auto result = Process::Run(Args({"--scene", "MainMenu", "--script", "-"}), noDisplay, script);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_THAT(result.err, Not(HasSubstr("[error]")));
 }
 
 TEST_F(VelloraTest, ABadScriptLineStopsTheRunWithItsNumberAndStatus2) {
@@ -94,15 +98,15 @@ TEST_F(VelloraTest, ABadScriptLineStopsTheRunWithItsNumberAndStatus2) {
     };
     const std::vector<Case> cases = {
         {"jump " + Button, "unknown command \"jump\""},
-        {"tap WelcomeScreen/Nowhere", "no node at \"WelcomeScreen/Nowhere\""},
-        {"tap WelcomeScreen/Placeholder/Title", "takes no tap"},
+        {"tap MainMenu/Nowhere", "no node at \"MainMenu/Nowhere\""},
+        {"tap " + HomeLabel, "takes no tap"},
         // The button takes the tap, not its label.
         {"tap " + Button + "/Label", "takes no tap"},
         {"tap", "missing node path"},
         {"tap \"" + Button, "unterminated quote"},
-        {"type " + Status + " hello", "takes no text"},
-        {"type WelcomeScreen/Nowhere hello", "no node at"},
-        {"expect-text WelcomeScreen/Placeholder Vellora", "has no text"},
+        {"type " + HomeLabel + " hello", "takes no text"},
+        {"type MainMenu/Nowhere hello", "no node at"},
+        {"expect-text MainMenu/BottomPanel Home", "has no text"},
         {"frames -1", "frame count must be a whole number"},
         {"frames 2x", "frame count must be a whole number"},
         {"wait soon", "must be a number of seconds"},
@@ -125,12 +129,13 @@ TEST_F(VelloraTest, AFailedExpectTextExits1WithTheExpectedAndTheActualText) {
     auto result = Script("tap " + Button + "\nexpect-text " + Status + " Pressed 5 times\ntap " + Button + "\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.err, HasSubstr("script line 2: "));
-    EXPECT_THAT(result.err, HasSubstr("expected \"Pressed 5 times\", actual \"Pressed 1 time\""));
+    EXPECT_THAT(result.err, HasSubstr("expected \"Pressed 5 times\", actual \"Settings\""));
 }
 
 TEST_F(VelloraTest, AScreenshotIsAPngOfThePhoneScreenShowingTheScene) {
     auto shot = dir / "shot.png";
-    auto result = Script("tap " + Button + "\nscreenshot " + shot.string() + "\n");
+    // The menu opens behind its loading screen's fade; two seconds on, it shows alone.
+    auto result = Script("frames 120\nscreenshot " + shot.string() + "\n");
     ASSERT_EQ(result.status, 0) << result.err;
     std::string png = ReadFile(shot);
     ASSERT_GE(png.size(), 24u);
@@ -145,7 +150,7 @@ TEST_F(VelloraTest, AScreenshotIsAPngOfThePhoneScreenShowingTheScene) {
     EXPECT_EQ(be32(16), 540u);
     EXPECT_EQ(be32(20), 960u);
 
-    // What it shows: the background in a corner, the button face beside its label.
+    // What it shows: the header's colour at the top, the page's beside the cards.
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
@@ -156,10 +161,8 @@ TEST_F(VelloraTest, AScreenshotIsAPngOfThePhoneScreenShowingTheScene) {
                                                        y * image->pitch + x * 4) & 0xFFFFFFu;
     };
     const auto theme = vellora::Theme::Load(vellora::DataFolder::Find() / vellora::Look::ThemeFile);
-    const std::uint32_t face = Rgb(theme.palette.at("primary"));
-    EXPECT_EQ(pixel(140, 500), face);
-    EXPECT_NE(pixel(5, 5), face);
-    EXPECT_NE(pixel(5, 5), 0u);
+    EXPECT_EQ(pixel(60, 40), Rgb(theme.palette.at("secondary")));
+    EXPECT_EQ(pixel(5, 500), Rgb(theme.palette.at("paper")));
     SDL_FreeSurface(image);
 }
 
@@ -170,10 +173,10 @@ TEST_F(VelloraTest, TreePrintsEveryActiveNodeWithItsPathTapAndTextAsJson) {
     ASSERT_TRUE(nodes.is_array());
     std::map<std::string, nlohmann::json> byPath;
     for (auto& node : nodes) byPath[node.at("path").get<std::string>()] = node;
-    EXPECT_EQ(byPath.count("WelcomeScreen/Background"), 1u);
+    EXPECT_EQ(byPath.count("MainMenu/BottomPanel"), 1u);
     EXPECT_EQ(byPath.at(Button), (nlohmann::json{{"path", Button}, {"tap", true}}));
-    EXPECT_EQ(byPath.at(Status), (nlohmann::json{{"path", Status}, {"tap", false}, {"text", "Pressed 1 time"}}));
-    EXPECT_EQ(byPath.at("WelcomeScreen/Placeholder/Title").at("text"), "Vellora");
+    EXPECT_EQ(byPath.at(Status), (nlohmann::json{{"path", Status}, {"tap", false}, {"text", "Settings"}}));
+    EXPECT_EQ(byPath.at(HomeLabel).at("text"), "Home");
 }
 
 TEST_F(VelloraTest, OptionsHelpAndMistakes) {

@@ -260,6 +260,22 @@ TEST_F(DropdownTest, ListOpensAboveWithoutRoomBelowAndClosesWithTheDropdown) {
 
 // --- InputField
 
+TEST_F(ControlsTest, APasswordFieldShowsDotsAndALimitCutsWhatGoesBeyondIt) {
+    auto& field = Control<engine::InputField>("Password", {0, 0, 300, 50});
+    auto& shown = Place(field.GetNode(), "Text", {5, 5, 290, 40}).AddComponent<engine::Text>();
+    field.SetTextComponent(&shown);
+    field.SetPassword(true);
+    field.SetCharacterLimit(4);
+    Tap({20, 20});
+    Input::TypeText("s\xC3\xA9" "c");
+    Input::TypeText("ret");
+    Frames(1);
+    EXPECT_EQ(field.GetText(), "s\xC3\xA9" "cr") << "four characters, the two-byte one counted once";
+    EXPECT_EQ(shown.GetText(), "\u2022\u2022\u2022\u2022");
+    field.SetPassword(false);
+    EXPECT_EQ(shown.GetText(), "s\xC3\xA9" "cr");
+}
+
 TEST_F(ControlsTest, TypedTextGoesToTheFieldFocusedByATap) {
     auto& field = Control<engine::InputField>("Name", {0, 0, 300, 50});
     auto& shown = Place(field.GetNode(), "Text", {5, 5, 290, 40}).AddComponent<engine::Text>();

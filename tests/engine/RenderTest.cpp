@@ -126,6 +126,35 @@ TEST_F(RenderTest, AlphaFillAndActivityShapeWhatIsDrawn) {
     EXPECT_EQ(pixels.At(50, 450), Black);
 }
 
+// A frame starts from black unless its first fill paints the whole screen opaque: what an earlier frame drew
+// never shows through a background that is faded or slightly short of an edge.
+TEST_F(RenderTest, AFrameStartsFromBlackUnderAnyBackgroundThatLeavesPixelsUnpainted) {
+    auto& background = Box(Root(), "Background", {0, 0, 540, 960}, {1, 0, 0, 1});
+    const struct {
+        const char* name;
+        Rect rect;
+        float alpha;
+    } cases[] = {
+        {"opaque and whole", {0, 0, 540, 960}, 1.0f},
+        {"faded", {0, 0, 540, 960}, 0.5f},
+        {"short of the right edge", {0, 0, 539.5f, 960}, 1.0f},
+        {"short of the top", {0, 0, 540, 959}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        background.GetNode().Rect().PlaceAt({0, 0, 540, 960});
+        background.SetColor({1, 0, 0, 1});
+        Frames(1);
+        ASSERT_EQ(renderer->ReadPixels().At(539, 959), Red);
+        background.GetNode().Rect().PlaceAt(c.rect);
+        background.SetColor({0, 0, 1, c.alpha});
+        Frames(1);
+        const Rgb corner = renderer->ReadPixels().At(539, 959);  // the top-right pixel
+        EXPECT_EQ(corner[0], 0) << "the red of the frame before shows";
+        EXPECT_EQ(corner[2] == 255, c.alpha == 1.0f && c.rect.width == 540 && c.rect.height == 960);
+    }
+}
+
 TEST_F(RenderTest, ScreenshotIsARealPngOfTheScreenSize) {
     Box(Root(), "Red", {0, 0, 10, 10}, {1, 0, 0, 1});
     testsupport::TempDir dir;

@@ -27,6 +27,12 @@ struct PendingLoad {
     SpriteAction done;
 };
 
+inline std::vector<int> FirstIndexes(int count) {
+    std::vector<int> indexes;
+    for (int i = 0; i < count; ++i) indexes.push_back(i);
+    return indexes;
+}
+
 inline std::shared_ptr<const platform::Sprite> Picture(const std::string& file) {
     return std::make_shared<const platform::Sprite>(platform::Sprite{file});
 }
@@ -71,6 +77,10 @@ public:
     int CurrentMemeIndex() const override { return meme; }
     int CurrentMemeDescriptionIndex() const override { return caption; }
     std::vector<TaggedUser> CurrentTaggedUsers() const override { return tags; }
+    void CurrentMemeDescriptionIndex(int index) override { caption = index; }
+    void CurrentTaggedUsers(std::vector<TaggedUser> users) override { tags = std::move(users); }
+    // The first `count` captions, in order.
+    std::vector<int> GetRandomMemeDescription(int count) override { return FirstIndexes(count); }
     std::vector<std::string> GetMemeComments(int count) const override {
         return {comments.begin(), comments.begin() + count};
     }
@@ -107,6 +117,9 @@ public:
     int CurrentImageIndex() const override { return place; }
     int CurrentTravelDescriptionIndex() const override { return caption; }
     std::vector<TaggedUser> CurrentTaggedUsers() const override { return tags; }
+    void CurrentTravelDescriptionIndex(int index) override { caption = index; }
+    void CurrentTaggedUsers(std::vector<TaggedUser> users) override { tags = std::move(users); }
+    std::vector<int> GetRandomLocationDescription(int count) override { return FirstIndexes(count); }
     std::vector<std::string> GetComments(int count) const override {
         return {comments.begin(), comments.begin() + count};
     }
@@ -124,10 +137,20 @@ public:
     std::string CurrentPostData() const override { return postData; }
     std::string CurrentPostDescription() const override { return description; }
     std::vector<TaggedUser> CurrentTaggedUsers() const override { return tags; }
+    void CurrentPostDescription(std::string text) override { description = std::move(text); }
+    void CurrentTaggedUsers(std::vector<TaggedUser> users) override { tags = std::move(users); }
     std::vector<std::string> GenerateComments(int count, const std::optional<FoodPostData>&) override {
+        return Texts("tasty ", count);
+    }
+    std::vector<std::string> GenerateDescriptions(int count, const std::optional<FoodPostData>&) override {
+        return Texts("meal caption ", count);
+    }
+
+private:
+    std::vector<std::string> Texts(const std::string& prefix, int count) const {
         if (postData.empty()) throw std::runtime_error("no cached post data found!");
         std::vector<std::string> texts;
-        for (int i = 0; i < count; ++i) texts.push_back("tasty " + std::to_string(i));
+        for (int i = 0; i < count; ++i) texts.push_back(prefix + std::to_string(i));
         return texts;
     }
 };

@@ -67,6 +67,9 @@ public:
     const platform::SocialProperties& PrivateProperties() const;
     // True when the service's current user is not anonymous.
     bool IsUserLoggedIn() const;
+    // The social service itself, for the queries the social screens send on their own (friends, feeds,
+    // search); null while none is installed.
+    platform::SocialService* Service() const { return service_.get(); }
     // The value of `property` of the service's current user; empty when absent.
     std::string GetPublicProperty(const std::string& property) const;
     std::string GetPrivateProperty(const std::string& property) const;

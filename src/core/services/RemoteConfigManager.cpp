@@ -62,16 +62,25 @@ void RemoteConfigManager::ApplyRemoteSettings(platform::ConfigOrigin configRespo
         case platform::ConfigOrigin::Default:
             remoteContentLoaded = false;
             engine::Log::Debug("[RemoteConfig Debug] No settings loaded");
-            // Config keeps what it held and no one is told; ask again later rather than leave the start-up
-            // waiting for the rest of the run.
-            if (service_) StartRoutine(RetryAfterInterval());
+            // Config keeps what it held; ask again later rather than leave the start-up waiting for the rest of
+            // the run.
+            if (service_ && !retryPending_) {
+                retryPending_ = true;
+                StartRoutine(RetryAfterInterval());
+            }
+            RemoteConfigDefaultsOnly.Invoke();
             break;
         default: break;
     }
 }
 
+void RemoteConfigManager::FetchAgain() {
+    if (service_) Fetch();
+}
+
 engine::Routine RemoteConfigManager::RetryAfterInterval() {
     co_await engine::WaitForSecondsRealtime{RetryIntervalSeconds};
+    retryPending_ = false;
     if (service_) Fetch();
 }
 

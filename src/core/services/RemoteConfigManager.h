@@ -38,6 +38,8 @@ public:
 
     // Raised when remote or cached values have been put in `Config`; never for an answer of defaults only.
     static inline engine::Event<> RemoteConfigLoaded;
+    // Raised for each answer of defaults only (the service could not be reached and the device holds no copy).
+    static inline engine::Event<> RemoteConfigDefaultsOnly;
 
     // The configuration in effect: empty until the first usable answer.
     platform::AppConfig Config;
@@ -50,6 +52,8 @@ public:
     void Init();
     // Handles an answer by where its values came from.
     void ApplyRemoteSettings(platform::ConfigOrigin configResponse);
+    // Fetches again now (a player's "Retry"); nothing without a service.
+    void FetchAgain();
 
 protected:
     void Start() override;
@@ -61,6 +65,8 @@ private:
     std::shared_ptr<platform::RemoteConfig> service_;
     engine::Subscription fetchCompleted_;
     bool initRequested_ = false;
+    // A repeated fetch is waiting for its interval: further answers of defaults only start no second one.
+    bool retryPending_ = false;
 };
 
 }  // namespace vellora

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/art/ColorCode.h"
+#include "engine/render/TextureCopier.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ SDL_Texture* ArtCache::Picture(const std::filesystem::path& file, const SvgSourc
     const bool parsed = surface != nullptr;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
     if (parsed) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        texture.reset(TextureCopier::MakeTexture(renderer_, surface).release());
         SDL_FreeSurface(surface);
     }
     if (!texture) {

@@ -11,6 +11,7 @@
 #include "engine/art/MissingMark.h"
 #include "engine/art/NineSlice.h"
 #include "engine/art/SpriteTable.h"
+#include "engine/render/TextureCopier.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -77,8 +78,8 @@ struct ArtPainter::Placement {
     std::vector<NineSlice::Patch> patches;
 };
 
-ArtPainter::ArtPainter(SDL_Renderer* renderer, std::size_t byteBound)
-    : renderer_(renderer), cache_(renderer, byteBound) {}
+ArtPainter::ArtPainter(SDL_Renderer* renderer, TextureCopier& copier, std::size_t byteBound)
+    : renderer_(renderer), copier_(copier), cache_(renderer, byteBound) {}
 
 void ArtPainter::ReportOnce(const std::string& key, const std::string& message) {
     if (reported_.insert(key).second) Log::Error(message);
@@ -187,12 +188,12 @@ void ArtPainter::Draw(const Image& image, float alpha, const SDL_FRect& target, 
     SDL_SetTextureColorMod(placement.texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
     SDL_SetTextureAlphaMod(placement.texture, alphaByte);
     if (!placement.sliced) {
-        SDL_RenderCopyF(renderer_, placement.texture, nullptr, &drawn);
+        copier_.Copy(placement.texture, nullptr, drawn);
         return;
     }
     for (const NineSlice::Patch& patch : placement.patches) {
         SDL_Rect from = ToSdl(patch.source), to = ToSdl(patch.target);
-        SDL_RenderCopy(renderer_, placement.texture, &from, &to);
+        copier_.Copy(placement.texture, &from, to);
     }
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Image;
+class TextureCopier;
 
 // Draws the pictures of images: resolves a sprite name through the current sprite table, fills the picture's
 // palette slots (the image's colours first, then the sprite's), rasterises it at the pixel size it is drawn
@@ -21,7 +22,8 @@ class Image;
 // the missing-picture mark.
 class ArtPainter {
 public:
-    explicit ArtPainter(SDL_Renderer* renderer, std::size_t byteBound = ArtCache::DefaultByteBound);
+    // Draws through `renderer`, copying pictures with `copier` (which draws for the same renderer).
+    ArtPainter(SDL_Renderer* renderer, TextureCopier& copier, std::size_t byteBound = ArtCache::DefaultByteBound);
 
     // Draws `image`'s picture into `target` (pixels of the surface, y down), shown at `alpha`. `size` is the
     // image's rect in canvas units before its node's scale, and `pixelScale` the pixels a canvas unit is
@@ -48,6 +50,7 @@ private:
     void ReportOnce(const std::string& key, const std::string& message);
 
     SDL_Renderer* renderer_;
+    TextureCopier& copier_;
     ArtCache cache_;
     std::set<std::string> reported_;
 };

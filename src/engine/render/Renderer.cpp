@@ -20,6 +20,7 @@
 #include "engine/input/WindowInput.h"
 #include "engine/render/SdlPointers.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/TextureCopier.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,7 @@ struct Renderer::Impl {
     std::uint64_t framesDrawn = 0;
 
     std::unordered_map<std::string, TexturePtr> sprites;  // null when the file would not load
+    std::unique_ptr<TextureCopier> copier;
     std::unique_ptr<TextRasterizer> texts;
     std::unique_ptr<ArtPainter> art;
 
@@ -97,12 +99,27 @@ struct Renderer::Impl {
         canvasHeight = height;
         shown = {0, 0, width, height};
         view = Letterbox::Fit(width, height, width, height);
+        copier = std::make_unique<TextureCopier>(renderer, [this] { return DrawnInto(); });
         texts = std::make_unique<TextRasterizer>(
-            renderer, [this](const std::string& file) { return Sprite(file); },
+            renderer, *copier, [this](const std::string& file) { return Sprite(file); },
             [this](const Rect& world) { return ToPixels(world); });
-        art = std::make_unique<ArtPainter>(renderer);
+        art = std::make_unique<ArtPainter>(renderer, *copier);
         EnsureImageLoader();
         Screen::SetSize(width, height);
+    }
+
+    // The surface the renderer draws into now, whose pixels the copier may blend into itself; null while it
+    // draws into a texture (off screen at another scale), or when the window's surface is not yet the size
+    // the renderer draws at.
+    SDL_Surface* DrawnInto() const {
+        if (!window) return target ? nullptr : surface;
+        SDL_Surface* drawn = SDL_GetWindowSurface(window);
+        int width = 0, height = 0;
+        if (!drawn || SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width != drawn->w ||
+            height != drawn->h) {
+            return nullptr;
+        }
+        return drawn;
     }
 
     // Fits the canvas to the window's present size.
@@ -171,6 +188,27 @@ struct Renderer::Impl {
     SDL_FRect ToPixels(const Rect& rect) const {
         return {rect.x * scale, (static_cast<float>(canvasHeight) - rect.y - rect.height) * scale, rect.width * scale,
                 rect.height * scale};
+    }
+
+    // Whether `entry`, drawn first, covers every pixel of the output with an opaque colour (a screen's
+    // background), so that clearing the output first would change nothing.
+    bool PaintsEverything(const DrawEntry& entry) const {
+        const auto* image = dynamic_cast<const Image*>(entry.graphic);
+        if (!image || !image->Sprite().empty() || !image->ArtFile().empty() || entry.clip ||
+            (image->Filled() && image->FillAmount() < 1.0f) ||
+            Color::ToByte(image->GetColor().a * entry.alpha) != 255) {
+            return false;
+        }
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || shown.x != 0 || shown.y != 0 ||
+            shown.w != width || shown.h != height) {
+            return false;  // bars beside the canvas
+        }
+        // Cut to whole pixels toward zero, as the renderer fills it.
+        const SDL_FRect fill = ToPixels(image->GetNode().WorldRect());
+        const int left = static_cast<int>(fill.x), top = static_cast<int>(fill.y);
+        return left <= 0 && top <= 0 && left + static_cast<int>(fill.w) >= width &&
+               top + static_cast<int>(fill.h) >= height;
     }
 
     void DrawImage(const Image& image, float alpha, const Rect& world) {
@@ -268,15 +306,20 @@ void Renderer::Invalidate() { impl_->dirty = true; }
 void Renderer::Draw() {
     Impl& impl = *impl_;
     impl.art->NextFrame();
-    // Black under the canvas and in the bars beside it; the canvas is drawn where it shows, clipped to it.
-    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(impl.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl.renderer);
+    const std::vector<DrawEntry> entries =
+        Engine::Exists() ? DrawList::Collect(Engine::Current().Scenes()) : std::vector<DrawEntry>{};
+    // Black under the canvas and in the bars beside it, unless what is drawn first paints every pixel anyway;
+    // the canvas is drawn where it shows, clipped to it.
+    if (entries.empty() || !impl.PaintsEverything(entries.front())) {
+        SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(impl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(impl.renderer);
+    }
     const SDL_Rect shown{impl.shown.x, impl.shown.y, impl.shown.w, impl.shown.h};
     SDL_RenderSetViewport(impl.renderer, &shown);
     if (Engine::Exists()) {
         std::optional<Rect> clipped;  // the masks' rect the renderer clips to now
-        for (const DrawEntry& entry : DrawList::Collect(Engine::Current().Scenes())) {
+        for (const DrawEntry& entry : entries) {
             Rect world = entry.graphic->GetNode().WorldRect();
             // Off the screen or masked away: not drawn, and its text not rasterised until it shows.
             Rect visible = entry.clip ? world.Intersect(*entry.clip) : world;

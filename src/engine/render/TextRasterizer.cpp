@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/render/SdlPointers.h"
 #include "engine/render/TextMeasurer.h"
+#include "engine/render/TextureCopier.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 
@@ -69,6 +70,7 @@ int RasterSize(int size, float scale) {
 
 struct TextRasterizer::Impl {
     SDL_Renderer* renderer;
+    TextureCopier& copier;
     SpriteTexture sprites;
     ToPixels toPixels;
     std::unordered_map<const Text*, CachedText> texts;
@@ -76,7 +78,7 @@ struct TextRasterizer::Impl {
 
     TexturePtr ToTexture(const SurfacePtr& layer) {
         if (!layer) return nullptr;
-        TexturePtr texture(SDL_CreateTextureFromSurface(renderer, layer.get()));
+        TexturePtr texture = TextureCopier::MakeTexture(renderer, layer.get());
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         return texture;
     }
@@ -244,8 +246,9 @@ struct TextRasterizer::Impl {
     }
 };
 
-TextRasterizer::TextRasterizer(SDL_Renderer* renderer, SpriteTexture sprites, ToPixels toPixels)
-    : impl_(std::make_unique<Impl>(Impl{renderer, std::move(sprites), std::move(toPixels), {}, 0})) {}
+TextRasterizer::TextRasterizer(SDL_Renderer* renderer, TextureCopier& copier, SpriteTexture sprites,
+                               ToPixels toPixels)
+    : impl_(std::make_unique<Impl>(Impl{renderer, copier, std::move(sprites), std::move(toPixels), {}, 0})) {}
 
 TextRasterizer::~TextRasterizer() = default;
 
@@ -268,12 +271,12 @@ void TextRasterizer::Draw(Text& text, float alpha, const Rect& world, float pixe
     if (SDL_Texture* tinted = cached.tinted.get()) {
         SDL_SetTextureColorMod(tinted, r, g, b);
         SDL_SetTextureAlphaMod(tinted, alphaByte);
-        SDL_RenderCopyF(renderer, tinted, nullptr, &pictures);
+        impl_->copier.Copy(tinted, nullptr, pictures);
     }
     if (SDL_Texture* fixed = cached.fixed.get()) {
         SDL_SetTextureColorMod(fixed, 255, 255, 255);
         SDL_SetTextureAlphaMod(fixed, alphaByte);
-        SDL_RenderCopyF(renderer, fixed, nullptr, &pictures);
+        impl_->copier.Copy(fixed, nullptr, pictures);
     }
     for (const InlineSprite& sprite : cached.sprites) {
         SDL_FRect box{target.x + sprite.box.x * scale.x, target.y + sprite.box.y * scale.y, sprite.box.w * scale.x,
@@ -281,7 +284,7 @@ void TextRasterizer::Draw(Text& text, float alpha, const Rect& world, float pixe
         if (SDL_Texture* picture = sprite.file.empty() ? nullptr : impl_->sprites(sprite.file)) {
             SDL_SetTextureColorMod(picture, 255, 255, 255);
             SDL_SetTextureAlphaMod(picture, alphaByte);
-            SDL_RenderCopyF(renderer, picture, nullptr, &box);
+            impl_->copier.Copy(picture, nullptr, box);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, r, g, b, alphaByte);

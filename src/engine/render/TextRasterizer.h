@@ -11,6 +11,7 @@
 namespace engine {
 
 class Text;
+class TextureCopier;
 
 // Draws texts through an SDL renderer. A text is rasterised once per change of its content, its wrap width, the
 // pixel scale, the fonts or the inline pictures, and kept as a texture; drawing it again only tints and copies
@@ -24,7 +25,8 @@ public:
     // A world rect in the target's pixels (at the pixel scale).
     using ToPixels = std::function<SDL_FRect(const Rect& world)>;
 
-    TextRasterizer(SDL_Renderer* renderer, SpriteTexture sprites, ToPixels toPixels);
+    // Draws through `renderer`, copying textures with `copier` (which draws for the same renderer).
+    TextRasterizer(SDL_Renderer* renderer, TextureCopier& copier, SpriteTexture sprites, ToPixels toPixels);
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;

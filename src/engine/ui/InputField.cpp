@@ -8,6 +8,7 @@
 namespace engine {
 
 void InputField::SetText(std::string text) {
+    text = Limited(std::move(text));
     if (text_ == text) return;
     text_ = std::move(text);
     ShowText();
@@ -39,8 +40,41 @@ void InputField::OnDisable() {
 
 void InputField::OnInstantiated(const CloneMap& map) { textComponent_ = map.Remap(textComponent_); }
 
+void InputField::SetPassword(bool password) {
+    password_ = password;
+    ShowText();
+}
+
+void InputField::SetCharacterLimit(std::size_t limit) {
+    characterLimit_ = limit;
+    SetText(text_);
+}
+
+std::string InputField::Limited(std::string text) const {
+    if (characterLimit_ == 0) return text;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == characterLimit_) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 void InputField::ShowText() {
-    if (Text* shown = textComponent_.Get()) shown->SetText(text_);
+    Text* shown = textComponent_.Get();
+    if (!shown) return;
+    if (!password_) {
+        shown->SetText(text_);
+        return;
+    }
+    std::string dots;
+    for (char c : text_) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) dots += "\u2022";
+    }
+    shown->SetText(dots);
 }
 
 }  // namespace engine

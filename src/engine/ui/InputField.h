@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ public:
     void SetTextComponent(Text* text);
     bool IsFocused() const;
 
+    // A password field shows one dot per character of its text.
+    bool IsPassword() const { return password_; }
+    void SetPassword(bool password);
+    // The most characters (UTF-8 code points) the field takes; 0 for no limit. Typed or set text beyond it is cut.
+    std::size_t CharacterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(std::size_t limit);
+
     // Text typed while focused; ignored while the field takes no pointer.
     void Type(std::string_view typed);
 
@@ -41,8 +49,12 @@ protected:
 private:
     void ShowText();
 
+    std::string Limited(std::string text) const;
+
     std::string text_;
     bool interactable_ = true;
+    bool password_ = false;
+    std::size_t characterLimit_ = 0;
     Ref<Text> textComponent_;
 };
 

@@ -18,10 +18,15 @@ public:
     virtual std::string CurrentPostData() const = 0;
     virtual std::string CurrentPostDescription() const = 0;
     virtual std::vector<TaggedUser> CurrentTaggedUsers() const = 0;
+    // What the compose panel chose for the meal's post: the caption text and the tagged friends.
+    virtual void CurrentPostDescription(std::string description) = 0;
+    virtual void CurrentTaggedUsers(std::vector<TaggedUser> users) = 0;
 
     // `count` comment texts for the meal `postData`, or for the stored meal when none is given; with neither it
     // throws std::runtime_error "no cached post data found!".
     virtual std::vector<std::string> GenerateComments(int count, const std::optional<FoodPostData>& postData) = 0;
+    // `count` caption texts for the meal, by the same rule.
+    virtual std::vector<std::string> GenerateDescriptions(int count, const std::optional<FoodPostData>& postData) = 0;
 };
 
 }  // namespace vellora

@@ -60,6 +60,12 @@ public:
     virtual int CurrentMemeDescriptionIndex() const = 0;
     // The friends tagged on the meme post being composed.
     virtual std::vector<TaggedUser> CurrentTaggedUsers() const = 0;
+    // What the compose panel chose for the post: the caption (an index into the current meme's captions) and
+    // the tagged friends.
+    virtual void CurrentMemeDescriptionIndex(int index) = 0;
+    virtual void CurrentTaggedUsers(std::vector<TaggedUser> users) = 0;
+    // `count` caption indexes of the current meme, taken from a stored cycle.
+    virtual std::vector<int> GetRandomMemeDescription(int count) = 0;
 
     // The Comment texts of the first `count` captions of the current meme.
     virtual std::vector<std::string> GetMemeComments(int count) const = 0;

@@ -44,6 +44,12 @@ public:
     virtual int CurrentTravelDescriptionIndex() const = 0;
     // The friends tagged on the travel post being composed.
     virtual std::vector<TaggedUser> CurrentTaggedUsers() const = 0;
+    // What the compose panel chose for the post: the caption (an index into the current place's captions) and
+    // the tagged friends.
+    virtual void CurrentTravelDescriptionIndex(int index) = 0;
+    virtual void CurrentTaggedUsers(std::vector<TaggedUser> users) = 0;
+    // `count` caption indexes of the current place, taken from a stored cycle.
+    virtual std::vector<int> GetRandomLocationDescription(int count) = 0;
 
     // The comments texts of the first `count` captions of the current place.
     virtual std::vector<std::string> GetComments(int count) const = 0;

@@ -10,6 +10,7 @@
 #include "core/save/VLPlayerData.h"
 #include "core/services/GetSocialManager.h"
 #include "core/time/TimerUtils.h"
+#include "core/util/Conversion.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "posting/records/CreateUserCommentArray.h"
@@ -297,6 +298,19 @@ ParseResult<PostQueueManager::PreparedPost> PostQueueManager::BuildPostData(User
 
 PostQueueManager::WaitTimeStruct PostQueueManager::GetStaticTimeForPostType(UserPostType kind) const {
     return waitTimes.staticWaitTimes.ForKind(kind).value_or(WaitTimeStruct{});
+}
+
+int PostQueueManager::GetPostSkipCost(int slot) const {
+    const QueuedPost& post = Slot(slot);
+    std::uint64_t seconds = 0;
+    if (post.Status() == Status::UPLOADING) {
+        seconds = TimerUtils::GetTotalSeconds(post.Timer().StartTime(), post.Timer().WaitTime(), 0);
+    } else {
+        const auto wait = waitTimes.staticWaitTimes.ForKind(post.PostType());
+        if (!wait) throw std::out_of_range("postType");
+        seconds = static_cast<std::uint64_t>(std::max<std::int64_t>(wait->TotalMilliseconds(), 0) / 1'000);
+    }
+    return static_cast<int>(std::min<std::uint64_t>(Conversion::Time2Gold(seconds), std::numeric_limits<int>::max()));
 }
 
 PostQueueManager::WaitTimeStruct PostQueueManager::GetWaitTimeStructFromTimer(int slot) const {

@@ -97,6 +97,9 @@ public:
     WaitTimeStruct GetPostWaitTime(UserPostType kind, int slot, bool baseOnly) const;
     // The kind's fixed wait; zero for an unknown kind.
     WaitTimeStruct GetStaticTimeForPostType(UserPostType kind) const;
+    // The premium price of finishing `slot` now: for an uploading slot, of the time left on its countdown; for
+    // any other, of its kind's fixed wait. Throws std::out_of_range for a kind outside the four.
+    int GetPostSkipCost(int slot) const;
     // The time left on the countdown of `slot`, in days, hours, minutes and seconds; zero when it is not running.
     WaitTimeStruct GetWaitTimeStructFromTimer(int slot) const;
 

@@ -10,6 +10,7 @@ namespace {
 // The reward types count the kinds as meme, food, dress-up, travel; UserPostType as dress-up, meme, travel, food.
 constexpr std::array<UserPostType, 4> KindsInRewardOrder{UserPostType::meme, UserPostType::food, UserPostType::dressup,
                                                          UserPostType::travel};
+constexpr std::array<const char*, 4> KindNamesInRewardOrder{"Meme", "Food", "Dressup", "Travel"};
 
 }  // namespace
 
@@ -27,6 +28,14 @@ std::optional<RewardType> PostReward::Type() const {
         }
     }
     return std::nullopt;
+}
+
+std::string PostReward::Name(RewardType type) {
+    if (type == RewardType::NoReward) return "NoReward";
+    const auto value = static_cast<std::int32_t>(type);
+    if (!From(type)) return std::to_string(value);
+    return std::string(KindNamesInRewardOrder[static_cast<std::size_t>(value / Tiers)]) + "V" +
+           std::to_string(value % Tiers);
 }
 
 }  // namespace vellora

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "posting/records/UserPostType.h"
 #include "progression/rewards/RewardType.h"
@@ -17,6 +18,9 @@ struct PostReward {
     static std::optional<PostReward> From(RewardType type);
     // The reward type of this kind and tier; none for a kind outside the four or a tier outside 0 to 4.
     std::optional<RewardType> Type() const;
+    // The type's name as the reward tables and analytics spell it: "MemeV0" to "TravelV4", "NoReward"; the number
+    // itself for a value that names no type.
+    static std::string Name(RewardType type);
 
     bool operator==(const PostReward&) const = default;
 };

@@ -38,10 +38,14 @@ constexpr const char* SoundNames[] = {
 };
 
 constexpr const char* MusicSongs[] = {"Vellora Theme"};
+// The welcome and loading screens' music, played by name as a sound group on no bus: muting the effects leaves
+// it playing, and the music switch silences it where it plays.
+constexpr const char* SceneMusic = "SceneLoaderMusic";
 
 std::shared_ptr<platform::AudioManager> GameAudio() {
     auto audio = std::make_shared<platform::AudioManager>();
     for (const char* sound : SoundNames) audio->AddSoundGroup(sound, DeviceStandIns::EffectsBus);
+    audio->AddSoundGroup(SceneMusic);
     audio->AddPlaylistController(DeviceStandIns::MusicPlaylist, {std::begin(MusicSongs), std::end(MusicSongs)});
     return audio;
 }
@@ -58,6 +62,13 @@ DeviceStandIns::DeviceStandIns(const std::filesystem::path& deviceFolder)
       audio_(GameAudio()),
       haptics_(std::make_shared<platform::LocalHaptics>()),
       mobileServices_(std::make_shared<platform::MobileServicesRuntime>()),
+      moduleConsents_(std::make_shared<platform::ModuleConsents>(deviceFolder)),
+      consentDialogs_(std::make_shared<platform::ConsentDialogs>()),
+      nativeAlert_(std::make_shared<platform::NativeAlert>()),
+      regionStatus_(std::make_shared<platform::RegionStatus>()),
+      ads_(std::make_shared<platform::LocalAdMediation>(deviceFolder)),
+      adMediation_(ads_),
+      http_(std::make_shared<platform::HttpClient>()),
       browser_(std::make_shared<platform::LocalBrowser>("")),
       analytics_{
           std::make_shared<platform::LocalEngineAnalytics>(deviceFolder),

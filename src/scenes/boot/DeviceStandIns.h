@@ -3,12 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ads/AdMediation.h"
+#include "platform/ads/LocalAdMediation.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/mobile/Browser.h"
+#include "platform/mobile/ConsentDialogs.h"
 #include "platform/mobile/MobileServicesRuntime.h"
+#include "platform/mobile/ModuleConsents.h"
+#include "platform/mobile/NativeAlert.h"
 #include "platform/mobile/RatingDialog.h"
+#include "platform/mobile/RegionStatus.h"
+#include "platform/net/HttpClient.h"
 #include "platform/notifications/CategoryNotificationScheduler.h"
 #include "platform/notifications/ChannelNotificationScheduler.h"
 #include "platform/settings/Settings.h"
@@ -34,9 +41,10 @@ struct AnalyticsServices {
 };
 
 // The stand-ins of this device's platform, installed for as long as this lives: the stored settings, the
-// notification schedulers, the rating dialog's state and the analytics records in the device folder; views,
-// audio (the game's sound groups and music playlist), haptics, the mobile-services run time and the browser
-// fresh for the run. Each slot is emptied again, in reverse order, when this goes.
+// notification schedulers, the rating dialog's state, the advertising and notification modules' consent, and the
+// ad mediation's and analytics records in the device folder; views, audio (the game's sound groups and music
+// playlist), haptics, the mobile-services run time with its consent dialogs, native alert and region status, the
+// web client and the browser fresh for the run. Each slot is emptied again, in reverse order, when this goes.
 class DeviceStandIns {
 public:
     // The sound groups (on the bus "SFX") and the music playlist the game plays by name.
@@ -52,6 +60,8 @@ public:
     void UseDesktopBrowser();
 
     const AnalyticsServices& Analytics() const { return analytics_; }
+    // The ad mediation of the device, whose full-screen ad and banner views the scenes draw.
+    platform::LocalAdMediation& Ads() { return *ads_; }
 
 private:
     platform::Settings::Scoped settings_;
@@ -63,6 +73,13 @@ private:
     platform::AudioManager::Scoped audio_;
     platform::Haptics::Scoped haptics_;
     platform::MobileServicesRuntime::Scoped mobileServices_;
+    platform::ModuleConsents::Scoped moduleConsents_;
+    platform::ConsentDialogs::Scoped consentDialogs_;
+    platform::NativeAlert::Scoped nativeAlert_;
+    platform::RegionStatus::Scoped regionStatus_;
+    std::shared_ptr<platform::LocalAdMediation> ads_;
+    platform::AdMediation::Scoped adMediation_;
+    platform::HttpClient::Scoped http_;
     platform::Browser::Scoped browser_;
     std::optional<platform::Browser::Scoped> desktopBrowser_;
     AnalyticsServices analytics_;

@@ -3,6 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "account/privacy/GeoIpLocation.h"
+#include "account/privacy/PrivacyManager.h"
+#include "core/content/AssetManager.h"
 #include "core/data/DataFolder.h"
 #include "core/save/PlayerCloudDataManager.h"
 #include "core/services/BeamableManager.h"
@@ -16,8 +19,13 @@
 #include "engine/input/Input.h"
 #include "platform/backend/LocalBackendService.h"
 #include "platform/config/Configuration.h"
+#include "platform/contentpacks/LocalContentPacks.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
+#include "platform/signin/ProviderAccounts.h"
 #include "platform/socialservice/LocalSocialService.h"
+#include "platform/tuning/LocalPlayerTuning.h"
+#include "posting/queue/PostQueueManager.h"
+#include "progression/rewards/RewardManager.h"
 #include "scenes/boot/SceneRegistry.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/analytics/QCrashlyticsManager.h"
@@ -26,14 +34,20 @@
 #include "shell/analytics/QGameAnalyticsManager.h"
 #include "shell/analytics/QSmartlookAnalyticsManager.h"
 #include "shell/notifications/LocalNotificationSystem.h"
+#include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/InGameNotificationManager.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/tuning/GameTuneManager.h"
 
 namespace vellora {
 
 namespace {
 // The remote-configuration service's values, beside the services database.
 constexpr const char* RemoteConfigFileName = "remoteconfig.json";
+// The content packs, one folder each, in the data folder.
+constexpr const char* ContentPacksFolder = "art/packs";
+// The player-tuning answers the game ships with, in the data folder.
+constexpr const char* ShippedTuningAnswersFile = "tuning/answers.json";
 
 // A run-wide component on a root of its own in the persistent scene.
 template <class T, class... Args>
@@ -55,7 +69,7 @@ GameServices::GameServices(Options options)
       device_(options.folders.device),
       configuration_(options.folders.configFile),
       record_(PlayerRecord::MakeDefault()),
-      dataAssets_(std::make_shared<GameDataAssets>()),
+      dataAssets_(GameDataAssets::MakeDefault()),
       look_(DataFolder::Find()),
       engine_(std::make_unique<engine::Engine>()) {
     engine::Input::Install(*engine_);
@@ -65,8 +79,11 @@ GameServices::GameServices(Options options)
     StartNetworkTime();
     StartSaving();
     StartAnalytics();
+    StartTuningAndAds();
+    StartPrivacy();
     StartNotifications();
     StartSound();
+    StartPosting();
 }
 
 GameServices::~GameServices() {
@@ -83,18 +100,31 @@ void GameServices::ConnectOnlineServices(const Options& options) {
     backend.passwordIterations = options.passwordIterations;
     backend_ = std::make_shared<platform::LocalBackendService>(std::move(backend));
     BeamableManager::Instance().SetService(backend_);
+    // The provider sign-ins register the accounts they vouch for with the backend.
+    platform::ProviderAccounts::Current().SetRegistrar(
+        [backend = std::weak_ptr<platform::LocalBackendService>(backend_)](
+            platform::ProviderKind kind, const std::string& token, const std::string& providerUserId) {
+            if (auto service = backend.lock()) service->AddProviderAccount(kind, token, providerUserId);
+        });
 
     platform::LocalSocialOptions social;
     social.databaseFile = options.folders.servicesDb;
     social.deviceFolder = options.folders.device;
     social_ = std::make_shared<platform::LocalSocialService>(std::move(social));
     GetSocialManager::Instance().SetService(social_);
+
+    contentPacks_.emplace(std::make_shared<platform::LocalContentPacks>(DataFolder::Find() / ContentPacksFolder));
+    AssetManager::Instance();
 }
 
 void GameServices::StartRemoteConfiguration(const RunFolders& folders) {
     const std::filesystem::path values = folders.servicesDb.parent_path() / RemoteConfigFileName;
     remoteConfig_ = std::make_shared<platform::LocalRemoteConfig>(values, folders.device);
     RemoteConfigManager::Instance().SetService(remoteConfig_);
+
+    tuning_.emplace(std::make_shared<platform::LocalPlayerTuning>(
+        folders.servicesDb.parent_path() / platform::LocalPlayerTuning::AnswersFileName,
+        DataFolder::Find() / ShippedTuningAnswersFile, folders.device));
 }
 
 void GameServices::StartNetworkTime() { ServerTimeManager::Instance(); }
@@ -119,12 +149,38 @@ void GameServices::StartAnalytics() {
     };
 }
 
+void GameServices::StartTuningAndAds() {
+    GameTuneManager::Instance().sessions = device_.Analytics().engineAnalytics;
+    GameDataAssets::AdSettings().Loaded();
+}
+
+void GameServices::StartPrivacy() {
+    PrivacyManager::Instance();
+    GeoIpLocation::Instance();
+}
+
 void GameServices::StartNotifications() {
     PlaceForTheRun<LocalNotificationSystem>("LocalNotificationSystem");
     InGameNotificationManager::Instance();
 }
 
 void GameServices::StartSound() { SoundManager::Instance(); }
+
+void GameServices::StartPosting() {
+    auto& rewards = PlaceForTheRun<RewardManager>("RewardManager");
+    rewards.goldRewardData = GameDataAssets::GoldRewards();
+    rewards.followersRewardData = GameDataAssets::FollowersRewards();
+    rewards.playerData = &GameDataAssets::PlayerData();
+
+    auto& queue = PlaceForTheRun<PostQueueManager>("PostQueueManager");
+    auto& reminders = queue.GetNode().AddComponent<LocalNotificationsSystem>();
+    reminders.playerData = &GameDataAssets::PlayerData();
+    queue.scheduleNotification = &reminders;
+    queue.waitTimes = GameDataAssets::WaitTimes();
+    queue.gameData = &GameDataAssets::GameData();
+    queue.rewardManager = &GameDataAssets::RewardValues();
+    queue.commentsPlayerData = &GameDataAssets::Comments();
+}
 
 void GameServices::SaveBeforeExit() {
     try {

@@ -105,6 +105,8 @@ ts_SceneLoader& LoadingScreenBuilder::Build(engine::Scene& scene, std::shared_pt
     engine::Node& skipKey = UiFactory::Pinned(root, "SkipKey", Bottom, {Width, 40.0f}, {0.0f, 340.0f});
     UiFactory::Label(skipKey, "Tap anywhere to continue", TextStyle::Body, look.welcome.titleColor);
     loader.SkipKeyText = &skipKey;
+    // Hidden from the start, so that it takes no tap before the loader's first frame.
+    root.SetActive(false);
 
     // Lets taps through: at rest it is clear, and while it rises the screen below holds them.
     engine::Node& cover = UiFactory::Fill(screen, "Cover");

@@ -7,19 +7,72 @@
 #include "engine/layout/HorizontalLayoutGroup.h"
 #include "engine/layout/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "posting/queue/PostQueueManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "shell/bars/BottomPanelManager.h"
+#include "shell/bars/VLBottomButtons.h"
+#include "shell/bars/VLTopPanel.h"
 #include "shell/navigation/TabHighlight.h"
 #include "shell/sound/VibrationManager.h"
+#include "wardrobe/stories/VLStoryManager.h"
 
 namespace vellora {
 
 namespace {
 
 using PanelType = VLNavigationSystem::PanelType;
+using Badge = BottomPanelManager::BottomButtonTypes;
+
+constexpr engine::Vector2 BadgeSize{40.0f, 34.0f};
+constexpr float SmallIconSize = 32.0f;
+constexpr float ProgressMax = 100.0f;
+
+constexpr int BadgeOf(Badge badge) { return static_cast<int>(badge); }
+
+// A small row of `icon` and a number text; returns the text.
+engine::Text& Amount(engine::Node& bar, const std::string& name, const std::string& icon, float iconSize) {
+    const Theme& look = Theme::Current();
+    engine::Node& node = bar.AddChild(name);
+    UiFactory::Row(node, look.spacing.small);
+    UiFactory::Icon(node, "Icon", icon, iconSize);
+    engine::Text& text = UiFactory::Label(node.AddChild("Amount"), "0", TextStyle::Number, look.header.titleColor);
+    text.SetBold(true);
+    return text;
+}
+
+// The number badge in the top right corner of a tab; clear until its count is above 0.
+void AddBadge(engine::Node& tab, BottomPanelManager& manager, int badge) {
+    const Theme& look = Theme::Current();
+    engine::Node& node = UiFactory::Pinned(tab, "Badge", {1.0f, 1.0f}, BadgeSize);
+    node.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    UiFactory::Picture(node, "BadgeDot");
+    auto& group = node.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    engine::Text& text =
+        UiFactory::Label(UiFactory::Fill(node, "Label"), "0", TextStyle::Caption, look.palette.at("textOnPrimary"));
+    text.SetBold(true);
+    manager.notificationBadges[static_cast<std::size_t>(badge)] = &group;
+    manager.notificationTexts[static_cast<std::size_t>(badge)] = &text;
+}
+
+// What a tab does to its badge's count besides opening its panel.
+void Clears(engine::Button& button, BottomPanelManager& manager, int badge) {
+    void (BottomPanelManager::*clear)() = nullptr;
+    switch (static_cast<Badge>(badge)) {
+        case Badge::FEED: clear = &BottomPanelManager::FeedButtonClicked; break;
+        case Badge::HOME: clear = &BottomPanelManager::ProfileButtonClicked; break;
+        case Badge::STATS: clear = &BottomPanelManager::StatsButtonClicked; break;
+        case Badge::SHOP: clear = &BottomPanelManager::ShopButtonClicked; break;
+        default: return;  // the uploads badge counts the queue, which no tap changes
+    }
+    button.onClick.AddListener(engine::Guard(manager, [&manager, clear] { (manager.*clear)(); }));
+}
 
 // A bar across the whole width along the top (y 1) or the bottom (y 0) of `screen`, `height` tall.
 engine::Node& Edge(engine::Node& screen, const std::string& name, float y, float height) {
@@ -43,19 +96,50 @@ void BarViewsBuilder::Opens(engine::Button& button, VLNavigationSystem& navigati
 }
 
 engine::Node& BarViewsBuilder::BuildTopBar(engine::Node& screen, const std::string& name) {
-    const Theme::Header& style = Theme::Current().header;
+    const Theme& look = Theme::Current();
+    const Theme::Header& style = look.header;
     engine::Node& bar = Edge(screen, name, 1.0f, style.height);
     UiFactory::Picture(bar, style.sprite);
+    UiFactory::Row(bar, look.spacing.medium, engine::Padding::All(look.spacing.small));
+
+    auto& panel = screen.AddComponent<VLTopPanel>();
+    panel.playerData = &GameDataAssets::PlayerData();
+    panel.avatarSprite = GameDataAssets::AvatarIcons().avatarSprite;
+    panel.avatarImage = &UiFactory::Icon(bar, "Avatar", "", style.backSize);
+
+    // The level over the bar of followers towards the next one and the followers still to go.
+    engine::Node& progress = bar.AddChild("Followers");
+    UiFactory::Column(progress, 0.0f).SetChildAlignment(engine::Alignment::MiddleLeft);
+    UiFactory::Flexible(progress, 1.0f, -1.0f);
+    engine::Node& level = progress.AddChild("Level");
+    UiFactory::Row(level, look.spacing.small / 2.0f);
+    UiFactory::Icon(level, "Icon", "BarLevel", SmallIconSize);
+    panel.levelText = &UiFactory::Label(level.AddChild("Label"), "Level 1", TextStyle::Body, style.titleColor,
+                                        engine::TextAlignment::MiddleLeft);
+    panel.levelText->SetBold(true);
+    engine::Slider& bar_ = UiFactory::Slider(progress.AddChild("Progress"));
+    bar_.SetMinValue(0.0f);
+    bar_.SetMaxValue(ProgressMax);
+    bar_.SetWholeNumbers(true);
+    bar_.SetInteractable(false);
+    if (engine::Node* handle = bar_.GetNode().Find("Handle")) handle->SetActive(false);  // shows, takes no drag
+    panel.followerProgressBar = &bar_;
+    panel.followerRemainingText = &UiFactory::Label(progress.AddChild("Remaining"), "", TextStyle::Caption,
+                                                    style.titleColor, engine::TextAlignment::MiddleLeft);
+
+    panel.creditText = &Amount(bar, "Coins", "IconCoin", SmallIconSize);
+    panel.premiumText = &Amount(bar, "Money", "IconMoney", SmallIconSize);
     return bar;
 }
 
 engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::string& name,
                                               VLNavigationSystem& navigation) {
     static constexpr Tab tabs[] = {
-        {"FeedButton", "Feed", "IconFeed", PanelType::UserFeedPanel},
-        {"HomeButton", "Home", "IconHome", PanelType::ProfilePanel},
-        {"StatsButton", "Stats", "IconStats", PanelType::GameStatsPanel},
-        {"ShopButton", "Shop", "IconShop", PanelType::ShopPanel},
+        {"FeedButton", "Feed", "IconFeed", PanelType::UserFeedPanel, BadgeOf(Badge::FEED)},
+        {"HomeButton", "Home", "IconHome", PanelType::ProfilePanel, BadgeOf(Badge::HOME)},
+        {"UploadButton", "Upload", "IconUpload", PanelType::UploadPanel, BadgeOf(Badge::UPLOADS)},
+        {"StatsButton", "Stats", "IconStats", PanelType::GameStatsPanel, BadgeOf(Badge::STATS)},
+        {"ShopButton", "Shop", "IconShop", PanelType::ShopPanel, BadgeOf(Badge::SHOP)},
         {"SettingsButton", "Settings", "IconSettings", PanelType::SettingsPanel},
     };
     const Theme& look = Theme::Current();
@@ -71,6 +155,11 @@ engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::s
     const std::string bottom = names[static_cast<int>(PanelType::BottomPanel)];
     std::copy_if(names.begin(), names.end(), std::back_inserter(highlight.panels),
                  [&](const std::string& panel) { return panel != top && panel != bottom; });
+    auto& badges = bar.AddComponent<BottomPanelManager>();
+    badges.queue = &PostQueueManager::Instance();
+    auto& dressup = bar.AddComponent<VLBottomButtons>();
+    dressup.StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
+    dressup.gameRewardData = GameDataAssets::Rings().dressUp;
     highlight.labelColor = style.labelColor;
     highlight.selectedLabelColor = style.selectedLabelColor;
 
@@ -78,7 +167,9 @@ engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::s
         engine::Node& node = bar.AddChild(tab.node);
         UiFactory::Flexible(node, 1.0f, -1.0f);
         UiFactory::HitArea(node);
-        Opens(node.AddComponent<engine::Button>(), navigation, tab.panel);
+        engine::Button& button = node.AddComponent<engine::Button>();
+        Opens(button, navigation, tab.panel);
+        Clears(button, badges, tab.badge);
         engine::Node& selected = UiFactory::Fill(node, "Selected");
         UiFactory::Picture(selected, style.selectedSprite);
         selected.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);  // behind the tab's column
@@ -88,6 +179,7 @@ engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::s
         engine::Text& label =
             UiFactory::Label(node.AddChild("Label"), tab.label, TextStyle::Caption, style.labelColor);
         label.SetBold(true);
+        if (tab.badge >= 0) AddBadge(node, badges, tab.badge);
         highlight.tabs.push_back({names[static_cast<int>(tab.panel)], &selected, &label});
     }
     return bar;

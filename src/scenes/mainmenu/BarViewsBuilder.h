@@ -12,13 +12,16 @@ class Node;
 namespace vellora {
 
 // The main menu's bars and the buttons that open panels through the navigation (each with a selection haptic,
-// when vibration is on). The badges and the player's numbers come with the bars' own screens.
+// when vibration is on).
 class BarViewsBuilder {
 public:
-    // The top bar, shown for a moment when the player's numbers change; its numbers come with its screen.
+    // The top bar, shown for a moment when the player's numbers change: the avatar, "Level", the coins, the money
+    // and the followers still to go with their bar. Its VLTopPanel sits on `screen`, which stays active while
+    // the bar is hidden, so it hears every change.
     static engine::Node& BuildTopBar(engine::Node& screen, const std::string& name);
-    // Across the bottom: a tab with an icon and a label for the feed, the home panel, the game statistics, the
-    // shop and the settings; the tab of the panel on screen is highlighted.
+    // Across the bottom: a tab with an icon and a label for the feed, the home panel, the upload hub, the game
+    // statistics, the shop and the settings; the tab of the panel on screen is highlighted. The feed, home,
+    // hub, statistics and shop tabs carry a number badge ("Badge"), kept by the bar's BottomPanelManager.
     static engine::Node& BuildBottomBar(engine::Node& screen, const std::string& name,
                                         VLNavigationSystem& navigation);
     // In the right corner of the home panel's header: the notifications and the friends list, so they stay in
@@ -31,6 +34,7 @@ private:
         const char* label;
         const char* icon;
         VLNavigationSystem::PanelType panel;
+        int badge = -1;  // the BottomPanelManager badge it carries; -1 for none
     };
 
     // Makes `button` open `panel`.

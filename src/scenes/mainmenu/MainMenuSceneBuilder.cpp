@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "account/gate/VLSplashScreenManager.h"
+#include "account/profile/VLPlayerProfileManager.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/boot/GameDataAssets.h"
+#include "scenes/common/ConsentDialogBuilder.h"
 #include "scenes/common/DialogViewBuilder.h"
+#include "scenes/common/LoadingScreenBuilder.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
 #include "scenes/common/RatingDialogViewBuilder.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/ToastViewBuilder.h"
+#include "scenes/common/TutorialOverlayBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/MenuServicesBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
@@ -30,8 +36,12 @@ engine::Node& Layer(engine::Scene& scene, const std::string& name, int sortingOr
 }  // namespace
 
 void MainMenuSceneBuilder::Build(engine::Scene& scene) {
+    // First: the tutorial's root holds the scene's event bus, which the rest may use.
+    TutorialOverlayBuilder::Build(scene);
+
     VLNavigationSystem& navigation = MenuServicesBuilder::BuildNavigation(scene);
     engine::Node& services = navigation.GetNode();
+    MenuServicesBuilder::BuildStories(services);
 
     engine::Node& screen = Layer(scene, ScreenName, 0);
     UiFactory::Box(UiFactory::Fill(screen, "Background"), Theme::Current().panel.background);
@@ -41,8 +51,14 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     PopupTemplatesBuilder::Build(popups);
     DialogViewBuilder::Build(popups, services.AddComponent<DisplayDialogManager>());
     RatingDialogViewBuilder::Build(popups);
+    ConsentDialogBuilder::Build(popups);
 
     ToastViewBuilder::Build(Layer(scene, ToastName, ToastSortingOrder));
+
+    // It reveals the menu from behind the cover the previous scene's loading screen left.
+    LoadingScreenBuilder::Build(scene, GameDataAssets::SceneLoaders(), [] {
+        return VLPlayerProfileManager::firstTimeLogin() && !VLSplashScreenManager::GenderSelectedBool;
+    });
 
     MenuServicesBuilder::Build(services, settings);
 }

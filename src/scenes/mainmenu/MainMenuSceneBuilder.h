@@ -6,10 +6,11 @@ class Scene;
 
 namespace vellora {
 
-// The main menu: the panel views and the two bars on the canvas "MainMenu", the popup templates, the one-button
-// dialog and the rating dialog on the canvas "MainMenuPopups" above it, the toast on the canvas "MainMenuToast"
-// above all, and the components behind them. It needs the run-wide services in place
-// (scenes/boot/GameServices).
+// The main menu: the guided tutorial with its overlay (root "Tutorial"), the panel views and the two bars on the
+// canvas "MainMenu", the popup templates, the one-button dialog, the rating dialog and the consent dialog on the
+// canvas "MainMenuPopups" above it, the toast on the canvas "MainMenuToast" above those, the loading screen
+// ("LoadingScreen") above all, and the components behind them ("MainMenuServices"). It needs the run-wide
+// services in place (scenes/boot/GameServices).
 class MainMenuSceneBuilder {
 public:
     static constexpr const char* SceneName = "MainMenu";

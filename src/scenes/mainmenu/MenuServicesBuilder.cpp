@@ -1,8 +1,16 @@
 #include "scenes/mainmenu/MenuServicesBuilder.h"
 
+#include <sstream>
+
+#include "account/bridge/GameDataSocialBridge.h"
+#include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "core/rings/StackableItemsSystem.h"
 #include "core/save/VLPlayerData.h"
+#include "core/services/NetworkConnectivityChecker.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "platform/config/Configuration.h"
+#include "posting/publish/PostManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
@@ -10,6 +18,7 @@
 #include "shell/popups/ComingSoonManager.h"
 #include "shell/settings/RatingSystem.h"
 #include "shell/settings/VLSettingsManager.h"
+#include "wardrobe/stories/VLStoryManager.h"
 
 namespace vellora {
 
@@ -20,10 +29,46 @@ VLNavigationSystem& MenuServicesBuilder::BuildNavigation(engine::Scene& scene) {
     return navigation;
 }
 
+VLStoryManager& MenuServicesBuilder::BuildStories(engine::Node& services) {
+    const VLGenderSpecificData& genders = GameDataAssets::GenderData();
+    auto& stories = services.AddComponent<VLStoryManager>();
+    stories.StoryData = {&genders.StoryData[0], &genders.StoryData[1]};
+    stories.StoryRepeatingInitialIndex = genders.StoryRepeatingInitialIndex;
+    stories.PlayerData = &GameDataAssets::PlayerData();
+    return stories;
+}
+
 void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& settings) {
     services.AddComponent<ComingSoonManager>();
     services.AddComponent<LocalNotificationsSystem>().playerData = &GameDataAssets::PlayerData();
     services.AddComponent<RatingSystem>().SettingsManager = &settings;
+    services.AddComponent<PostManager>();
+    services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
+    auto& bridge = services.AddComponent<GameDataSocialBridge>();
+    bridge.playerData = &GameDataAssets::PlayerData();
+    bridge.avatarIcons = &GameDataAssets::AvatarIcons();
+    EditProfilePanelBuilder::Connect(*services.GetScene());
+    BuildRings(services);
+}
+
+void MenuServicesBuilder::BuildRings(engine::Node& services) {
+    LocalNotificationsSystem* reminders = services.GetComponent<LocalNotificationsSystem>();
+    for (const auto& ring : GameDataAssets::Rings().All()) {
+        auto& system = services.AddChild(ring->uniquePrefNamingString).AddComponent<StackableItemsSystem>();
+        system.itemsData = ring;
+        system.scheduleNotification = reminders;
+    }
+}
+
+std::vector<std::string> MenuServicesBuilder::ConnectivityUrls() {
+    std::string text = platform::Configuration::GetString(ConnectivityUrlsKey, "");
+    for (char& c : text) {
+        if (c == ',') c = ' ';
+    }
+    std::vector<std::string> urls;
+    std::istringstream words(text);
+    for (std::string url; words >> url;) urls.push_back(url);
+    return urls;
 }
 
 }  // namespace vellora

@@ -8,12 +8,23 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "platform/views/Views.h"
+#include "scenes/boot/GameDataAssets.h"
+#include "posting/compose/UploadImagePanelManager.h"
+#include "posting/hub/UploadPanelManager.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/BarViewsBuilder.h"
+#include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
+#include "scenes/mainmenu/panels/ChangeAvatarPanelBuilder.h"
+#include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
+#include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
+#include "scenes/mainmenu/panels/UploadPanelBuilder.h"
+#include "scenes/mainmenu/panels/UsernameAndBioDrawerPanelBuilder.h"
+#include "shell/bars/VLBottomButtons.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/settings/VLSettingsManager.h"
+#include "wardrobe/stories/VLStoryManager.h"
 
 namespace vellora {
 
@@ -33,6 +44,10 @@ constexpr struct {
 
 constexpr int Home = static_cast<int>(PanelType::ProfilePanel);
 constexpr int Settings = static_cast<int>(PanelType::SettingsPanel);
+constexpr int Compose = static_cast<int>(PanelType::UploadImagePanel);
+constexpr int Hub = static_cast<int>(PanelType::UploadPanel);
+constexpr int EditProfile = static_cast<int>(PanelType::EditProfilePanel);
+constexpr int ChangeAvatar = static_cast<int>(PanelType::ChangeAvatarPanel);
 constexpr int TopBar = static_cast<int>(PanelType::TopPanel);
 constexpr int BottomBar = static_cast<int>(PanelType::BottomPanel);
 
@@ -43,6 +58,8 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
     const auto& names = navigation.PanelName;
     const int count = static_cast<int>(names.size());
     VLSettingsManager* settings = nullptr;
+    UploadImagePanelManager* compose = nullptr;
+    UploadPanelManager* hub = nullptr;
     std::vector<engine::Node*> nodes(names.size(), nullptr);
 
     for (int i = 0; i < count; ++i) {
@@ -50,6 +67,16 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
         if (i == Settings) {
             settings = &SettingsPanelBuilder::Build(screen, names[i], navigation);
             nodes[i] = &settings->GetNode();
+        } else if (i == Compose) {
+            compose = &UploadImagePanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &compose->GetNode();
+        } else if (i == Hub) {
+            hub = &UploadPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &hub->GetNode();
+        } else if (i == EditProfile) {
+            nodes[i] = &EditProfilePanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == ChangeAvatar) {
+            nodes[i] = &ChangeAvatarPanelBuilder::Build(screen, names[i], navigation);
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
         }
@@ -59,6 +86,17 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
     nodes[TopBar] = &BarViewsBuilder::BuildTopBar(screen, names[TopBar]);
     nodes[TopBar]->SetActive(false);
     nodes[BottomBar] = &BarViewsBuilder::BuildBottomBar(screen, names[BottomBar], navigation);
+    if (hub) UploadPanelBuilder::Connect(*hub, *nodes[BottomBar]->GetComponent<VLBottomButtons>());
+    // The shade behind the drawers, and the comment drawer over it, lie over the bars.
+    UsernameAndBioDrawerPanelBuilder::BuildShade(screen);
+    CommentsDrawerPanelManager& drawer = AddCommentPanelBuilder::Build(screen);
+    if (compose) {
+        compose->commentsDrawer = &drawer;
+        // A dress-up post's captions are those of the story on screen.
+        compose->StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
+        compose->dressDescriptions = &GameDataAssets::DressCaptions();
+    }
+    views.Register(navigation.Category, CommentsDrawerPanelManager::ViewName, drawer.GetNode());
 
     for (int i = 0; i < count; ++i) views.Register(navigation.Category, names[i], *nodes[i]);
     for (const auto& second : SecondNames) {
@@ -74,6 +112,7 @@ engine::Node& PanelViewsBuilder::BuildPlaceholder(engine::Node& screen, const st
         page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
     }
     if (home) BarViewsBuilder::BuildSocialCorner(page.header.node, navigation);
+    if (home) EditProfilePanelBuilder::AddEditButton(page.content, navigation);
     UiFactory::EmptyState(page.content, PopupTemplatesBuilder::ComingSoonText);
     return page.node;
 }

@@ -118,6 +118,25 @@ TEST_F(RemoteConfigManagerTest, FirstRunWithoutTheServiceAnnouncesNothingAndAsks
     EXPECT_EQ(service->Calls().size(), 4u) << "no more fetches once values are in place";
 }
 
+TEST_F(RemoteConfigManagerTest, EachAnswerOfDefaultsIsAnnouncedAndARetryStartsNoSecondRepeat) {
+    int defaults = 0;
+    auto counting = RemoteConfigManager::RemoteConfigDefaultsOnly.Subscribe([&defaults] { ++defaults; });
+    auto& manager = Run(3);
+    EXPECT_EQ(defaults, 1);
+
+    // The player's retry answers defaults too, while the repeat already waits: still one repeat.
+    manager.FetchAgain();
+    Frames(2);
+    EXPECT_EQ(defaults, 2);
+    Seconds(RemoteConfigManager::RetryIntervalSeconds + 0.1);
+    EXPECT_EQ(service->Calls().size(), 3u);
+    EXPECT_EQ(defaults, 3);
+    Seconds(RemoteConfigManager::RetryIntervalSeconds);
+    EXPECT_EQ(service->Calls().size(), 4u);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(defaults, 3);
+}
+
 TEST_F(RemoteConfigManagerTest, KeysReadWithTheirDefaults) {
     struct Case {
         const char* services;

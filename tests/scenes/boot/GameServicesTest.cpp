@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "GameScope.h"
 #include "GameTest.h"
 #include "LogCapture.h"
+#include "TempDir.h"
+#include "core/data/DataFolder.h"
 #include "core/save/PlayerCloudDataFormat.h"
 #include "core/save/PlayerCloudDataManager.h"
 #include "core/save/PlayerRecord.h"
@@ -24,9 +28,14 @@
 #include "engine/UiPlacement.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "platform/config/Configuration.h"
+#include "platform/contentpacks/ContentPacks.h"
+#include "platform/mobile/ModuleConsents.h"
+#include "posting/queue/PostQueueManager.h"
+#include "progression/rewards/RewardManager.h"
+#include "scenes/boot/GameDataAssets.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/views/Views.h"
@@ -35,29 +44,40 @@
 #include "scenes/welcome/WelcomeSceneBuilder.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/notifications/LocalNotificationSystem.h"
+#include "shell/notifications/LocalNotificationsSystem.h"
 
 namespace vellora {
 namespace {
 
 using Names = std::vector<std::string>;
 
+// The game's roots of the persistent scene; the engine's own (the tween runner, made at the first tween) aside.
 Names PersistentRoots(engine::Engine& engine) {
     Names names;
-    for (const auto& root : engine.Scenes().PersistentScene().Roots()) names.push_back(root->Name());
+    for (const auto& root : engine.Scenes().PersistentScene().Roots()) {
+        if (root->Name() != "Tweens") names.push_back(root->Name());
+    }
     return names;
 }
 
 // The run-wide components, as the composition root makes them, in its order.
 const Names RunWide = {"BeamableManager",
                        "GetSocialManager",
+                       "AssetManager",
                        "RemoteConfigManager",
                        "ServerTimeManager",
                        "WaitAndExecute (Singleton)",
                        "PlayerCloudDataManager",
                        "QAnalyticsController",
+                       "GameTuneManager (Singleton)",
+                       "DisplayInterstitialGameTune (Singleton)",
+                       "PrivacyManager",
+                       "GeoIpLocation (Singleton)",
                        "LocalNotificationSystem",
                        "InGameNotificationManager (Singleton)",
-                       "SoundManager (Singleton)"};
+                       "SoundManager (Singleton)",
+                       "RewardManager",
+                       "PostQueueManager"};
 
 class GameServicesTest : public testsupport::GameTest {
 protected:
@@ -80,6 +100,84 @@ TEST_F(GameServicesTest, EveryRunWideServiceIsMadeBeforeAnySceneInItsOrderOverTh
     EXPECT_TRUE(std::filesystem::exists(scope.Folders().servicesDb));
     EXPECT_NE(QAnalyticsController::Instance(), nullptr);
     EXPECT_NE(LocalNotificationSystem::Instance(), nullptr);
+}
+
+TEST_F(GameServicesTest, TheRunWideServicesWorkOnTheDataFolderAndTheDevice) {
+    // The upload queue draws its posts from the run's data assets and reminds through its own scheduler.
+    PostQueueManager& queue = PostQueueManager::Instance();
+    EXPECT_EQ(queue.rewardManager.Get(), &GameDataAssets::RewardValues());
+    EXPECT_EQ(VLRewardManager::Instance(), &GameDataAssets::RewardValues()) << "the values are the loaded asset";
+    EXPECT_EQ(queue.commentsPlayerData.Get(), &GameDataAssets::Comments());
+    EXPECT_EQ(queue.gameData.Get(), &GameDataAssets::GameData());
+    ASSERT_NE(queue.scheduleNotification.Get(), nullptr);
+    EXPECT_EQ(queue.scheduleNotification.Get(), queue.GetNode().GetComponent<LocalNotificationsSystem>());
+    EXPECT_EQ(queue.GetStaticTimeForPostType(UserPostType::dressup).hours, 2) << "the data's fixed waits";
+    EXPECT_GT(RewardManager::Instance().GetFollowersForPost(UserPostType::dressup, 0), 0) << "the reward tables";
+
+    // The tutorial's voices come from the content packs of the data folder.
+    const std::shared_ptr<const Tutorial> tutorial = GameDataAssets::GenderTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    auto voice = platform::ContentPacks::Current().LoadAudioClip(tutorial->GetTask(0).audio);
+    Settle();
+    ASSERT_TRUE(voice->IsDone());
+    EXPECT_NE(voice->Value(), nullptr) << tutorial->GetTask(0).audio.key;
+
+    // The modules' consent is kept on the device.
+    platform::ModuleConsents::Current().GrantDataPrivacyConsent(platform::ConsentModule::Advertising);
+    EXPECT_TRUE(std::filesystem::exists(scope.Folders().device / "mobile" / platform::ModuleConsents::FileName));
+}
+
+// A copy of the game's data folder that DataFolder::Find() names while it lives.
+class DataFolderCopy {
+public:
+    DataFolderCopy() {
+        std::filesystem::copy(DataFolder::Find(), Path(), std::filesystem::copy_options::recursive);
+        if (const char* named = std::getenv("VELLORA_ASSETS")) previous_ = named;
+        ::setenv("VELLORA_ASSETS", Path().c_str(), 1);
+    }
+    ~DataFolderCopy() {
+        if (previous_) {
+            ::setenv("VELLORA_ASSETS", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("VELLORA_ASSETS");
+        }
+    }
+    std::filesystem::path Path() const { return folder_.Path() / "data"; }
+
+private:
+    testsupport::TempDir folder_;
+    std::optional<std::string> previous_;
+};
+
+TEST(GameServicesDataTest, ADataFileThatDoesNotLoadStopsStartUpNamingTheFile) {
+    struct Case {
+        const char* file;
+        const char* content;  // null: the file is missing
+    };
+    for (const Case& fault : {Case{GameDataAssets::GenderTutorialFile, R"({"tutorialName": "GenderTutorial"})"},
+                              Case{"rings/premium.json", nullptr},
+                              Case{GameDataAssets::SceneLoaderFile, "{"},
+                              Case{Bio_Container::DataFile, R"({"BioList": []})"},
+                              Case{VLCommentsPlayerData::DataFile, R"({"username": []})"},
+                              Case{PostWaitTimes::DataFile, nullptr},
+                              Case{GoldRewardData::DataFile, R"({"baseRewardList": 3})"}}) {
+        SCOPED_TRACE(fault.file);
+        DataFolderCopy data;
+        const std::filesystem::path file = data.Path() / fault.file;
+        if (fault.content) {
+            std::ofstream(file) << fault.content;
+        } else {
+            std::filesystem::remove(file);
+        }
+        try {
+            testsupport::GameScope scope;
+            ADD_FAILURE() << "the game started";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        }
+    }
+    testsupport::GameScope intact;
+    EXPECT_NE(GameDataAssets::GenderTutorial(), nullptr) << "the data folder of the build starts the game";
 }
 
 TEST(GameServicesSceneTest, EverySceneStartsOnTheSameServicesAndMakesNoneOfItsOwn) {
@@ -149,11 +247,19 @@ TEST_F(GameServicesTest, AfterAFatalErrorTheRecordAndTheSettingsAreWrittenBefore
 
 TEST_F(GameServicesTest, AHelpersErrorInAClickHandlerIsLoggedAndTheGameGoesOn) {
     engine->Scenes().LoadScene(WelcomeSceneBuilder::SceneName);
-    // A control whose handler asks a helper for what it refuses (a rounding to 7, not a multiple of 10).
-    engine::Node& screen = *engine->Scenes().Find("WelcomeScreen");
-    engine::Node& faulty = testsupport::Place(screen, "Faulty", {0, 0, 100, 100});
+    Frames(1);
+    // Above the scene's own layers: a control whose handler asks a helper for what it refuses (a rounding to 7,
+    // not a multiple of 10), and one that counts its taps.
+    engine::Node& layer = engine->Scenes().ActiveScene()->CreateRoot("Faults");
+    layer.Rect().Stretch();
+    layer.AddComponent<engine::Canvas>().SetSortingOrder(1000);
+    engine::Node& faulty = testsupport::Place(layer, "Faulty", {0, 0, 100, 100});
     faulty.AddComponent<engine::Image>();
     faulty.AddComponent<engine::Button>().onClick.AddListener([] { MathExtensions::Round(14, 7); });
+    engine::Node& counter = testsupport::Place(layer, "Counter", {200, 0, 100, 100});
+    counter.AddComponent<engine::Image>();
+    int taps = 0;
+    counter.AddComponent<engine::Button>().onClick.AddListener([&taps] { ++taps; });
     Frames(1);
     testsupport::LogCapture log;
     engine::Input::TapNode(faulty);
@@ -161,11 +267,9 @@ TEST_F(GameServicesTest, AHelpersErrorInAClickHandlerIsLoggedAndTheGameGoesOn) {
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("Must round to a positive multiple of 10"), std::string::npos);
 
-    engine::Input::TapNode(*engine->Scenes().Find("WelcomeScreen/Placeholder/StartButton"));
+    engine::Input::TapNode(counter);
     Frames(2);
-    EXPECT_EQ(engine->Scenes().Find("WelcomeScreen/Placeholder/Status")->GetComponent<engine::Text>()->GetText(),
-              "Pressed 1 time")
-        << "the game went on";
+    EXPECT_EQ(taps, 1) << "the game went on";
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "account/privacy/PrivacyManager.h"
+#include "core/loading/LoadHelper.h"
+#include "core/loading/ts_SceneLoader.h"
+#include "core/rings/StackableItemsSystem.h"
 #include "core/save/PlayerRecord.h"
+#include "core/services/NetworkConnectivityChecker.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -31,6 +36,11 @@
 #include "platform/notifications/LocalChannelNotificationScheduler.h"
 #include "platform/settings/Settings.h"
 #include "platform/views/Views.h"
+#include "posting/compose/UploadImagePanelManager.h"
+#include "posting/publish/PostManager.h"
+#include "posting/queue/PostQueueManager.h"
+#include "scenes/boot/GameDataAssets.h"
+#include "scenes/mainmenu/MenuServicesBuilder.h"
 #include "scenes/common/Theme.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
@@ -38,10 +48,13 @@
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/notifications/LocalNotificationSystem.h"
+#include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/DisplayDialogManager.h"
 #include "shell/popups/InGameNotificationManager.h"
 #include "shell/popups/MessagePopupManager.h"
 #include "shell/settings/VLSwitchController.h"
+#include "shell/tutorial/TutorialController.h"
+#include "wardrobe/stories/VLStoryManager.h"
 
 namespace vellora {
 namespace {
@@ -53,6 +66,9 @@ const std::string Settings = "MainMenu/SettingsPanel/";
 const std::string Volumes = Settings + "Content/Volumes/";
 const std::string Switches = Settings + "Content/Switches/";
 const std::string Corner = "MainMenu/HomeScreenPanel/Header/Corner/";
+// The bottom bar's tabs.
+constexpr const char* Tabs[] = {"FeedButton", "HomeButton", "UploadButton", "StatsButton", "ShopButton",
+                                "SettingsButton"};
 
 // The main-menu scene on a device of its own, as `--scene MainMenu` starts it.
 class MainMenuSceneTest : public testsupport::GameTest {
@@ -85,7 +101,7 @@ protected:
     // Whether the player has a way on from what the screen shows: a tab of the bottom bar, the back button of a
     // shown page, or a button of a popup or dialog, that a tap reaches.
     bool HasWayOn() {
-        for (const char* tab : {"FeedButton", "HomeButton", "StatsButton", "ShopButton", "SettingsButton"}) {
+        for (const char* tab : Tabs) {
             if (engine::Input::TakesTap(At(std::string(Menu) + "/BottomPanel/" + tab))) return true;
         }
         for (const auto& name : Navigation().PanelName) {
@@ -128,7 +144,7 @@ protected:
     }
 };
 
-TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeAndTheBarsStartShown) {
+TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeTheBoardsAndTheBarsStartShown) {
     const auto& names = VLNavigationSystem::DefaultPanelNames();
     ASSERT_EQ(names.size(), std::size_t{VLNavigationSystem::PanelCount});
     EXPECT_EQ(Navigation().PanelName, names);
@@ -141,9 +157,11 @@ TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeAnd
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetNode().Path(), std::string(Menu) + "/" + names[i]);
         nodes.insert(&view->GetNode());
-        // The top bar shows only for a moment when the player's numbers change.
+        // The top bar shows only for a moment when the player's numbers change; the profile's start shows the
+        // upload boards.
         const bool shownAtStart = i == static_cast<std::size_t>(PanelType::ProfilePanel) ||
-                                  i == static_cast<std::size_t>(PanelType::BottomPanel);
+                                  i == static_cast<std::size_t>(PanelType::BottomPanel) ||
+                                  i == static_cast<std::size_t>(PanelType::UploadPanel);
         EXPECT_EQ(view->IsVisible(), shownAtStart);
     }
     EXPECT_EQ(nodes.size(), names.size()) << "42 views, one per panel, the two bars among them";
@@ -369,6 +387,7 @@ TEST_F(MainMenuSceneTest, TheRateButtonShowsOurRatingViewAndItsAnswerIsReported)
 }
 
 TEST_F(MainMenuSceneTest, TheToastAndTheDialogAppearWhereTheirManagersPutThem) {
+    TapAndSettle("MainMenu/BottomPanel/HomeButton");  // its header lies under the toast
     auto* toast = engine->FindObjectOfType<MessagePopupManager>(true);
     ASSERT_NE(toast, nullptr);
     toast->ShowPopup(MessagePopupType::Error, "Error!", "Something went wrong while signing up!", 3.0f);
@@ -410,6 +429,8 @@ TEST_F(MainMenuSceneTest, ServicesForTheWholeRunArePlacedOnceAcrossLoads) {
     EXPECT_EQ(engine->FindObjectsOfType<LocalNotificationSystem>(true).size(), 1u);
     EXPECT_EQ(engine->FindObjectsOfType<QAnalyticsController>(true).size(), 1u);
     EXPECT_EQ(engine->FindObjectsOfType<InGameNotificationManager>(true).size(), 1u);
+    EXPECT_EQ(engine->FindObjectsOfType<PostQueueManager>(true).size(), 1u);
+    EXPECT_EQ(engine->FindObjectsOfType<PostManager>(true).size(), 1u) << "the old scene's went with it";
     EXPECT_NE(LocalNotificationSystem::Instance(), nullptr);
     EXPECT_NE(QAnalyticsController::Instance(), nullptr);
     auto& channels = dynamic_cast<platform::LocalChannelNotificationScheduler&>(
@@ -418,6 +439,73 @@ TEST_F(MainMenuSceneTest, ServicesForTheWholeRunArePlacedOnceAcrossLoads) {
     // The new scene's views replaced the old ones.
     ASSERT_NE(Views().Find(Menu, "SettingsPanel"), nullptr);
     EXPECT_EQ(Views().Find(Menu, "SettingsPanel")->GetNode().GetScene(), engine->Scenes().ActiveScene());
+}
+
+TEST_F(MainMenuSceneTest, TheUploadBoardsRingsRunOnTheServicesAndRemindThroughThem) {
+    engine::Node& services = At(MenuServicesBuilder::ServicesName);
+    auto* reminders = services.GetComponent<LocalNotificationsSystem>();
+    ASSERT_NE(reminders, nullptr);
+    for (const auto& ring : GameDataAssets::Rings().All()) {
+        SCOPED_TRACE(ring->uniquePrefNamingString);
+        auto* system = At(services.Path() + "/" + ring->uniquePrefNamingString).GetComponent<StackableItemsSystem>();
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->itemsData, ring);
+        EXPECT_EQ(system->scheduleNotification.Get(), reminders);
+        EXPECT_EQ(system->ItemList.size(), static_cast<std::size_t>(ring->maxCapacity)) << "the ring started";
+    }
+    EXPECT_EQ(PostManager::Instance(), services.GetComponent<PostManager>()) << "collected posts are published";
+    // The compose panel captions a dress-up post from the story the services keep and the data's captions.
+    auto* compose = Views().Find(Menu, "UploadImagePanel")->GetNode().GetComponent<UploadImagePanelManager>();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(compose->StoryManager.Get(), services.GetComponent<VLStoryManager>());
+    EXPECT_EQ(compose->dressDescriptions.Get(), &GameDataAssets::DressCaptions());
+    ASSERT_NE(TutorialController::Instance(), nullptr) << "the menu's tutorials have their controller";
+    EXPECT_EQ(TutorialController::Instance()->GetNode().GetScene(), engine->Scenes().ActiveScene());
+}
+
+TEST_F(MainMenuSceneTest, TheLoadingScreenRevealsTheMenuAndEndsTheLoad) {
+    LoadHelper::IsLoading = true;
+    engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
+    Seconds(2.0);
+    EXPECT_FALSE(LoadHelper::IsLoading);
+    auto* loader = At("LoadingScreen").GetComponent<ts_SceneLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->Manager, GameDataAssets::SceneLoaders());
+    EXPECT_TRUE(engine::Input::TakesTap(At(std::string(Menu) + "/BottomPanel/HomeButton")))
+        << "nothing of the loading screen is left over the menu";
+}
+
+TEST_F(MainMenuSceneTest, TheConsentDialogShowsOverTheMenuAndItsAnswerRunsTheFollowUp) {
+    bool answered = false;
+    PrivacyManager::Instance().ShowConsentDialog(false, [&answered] { answered = true; });
+    Frames(3);
+    const std::string buttons = std::string(MainMenuSceneBuilder::PopupsName) + "/ConsentDialog/Card/Buttons";
+    ASSERT_TRUE(At(buttons).ActiveInHierarchy());
+    ASSERT_FALSE(At(buttons).Children().empty());
+    Tap(At(buttons).Children().front()->Path());
+    Frames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(platform::Settings::Current().HasKey("EM_AppConsent"));
+}
+
+TEST_F(MainMenuSceneTest, TheConnectivityCheckProbesOnlyTheConfiguredAddresses) {
+    const auto probed = [this] {
+        return At(MenuServicesBuilder::ServicesName).GetComponent<NetworkConnectivityChecker>()->urlsToCheck;
+    };
+    EXPECT_TRUE(probed().empty()) << "none by default: an offline game loses no connection";
+    struct Case {
+        const char* configured;
+        std::vector<std::string> urls;
+    };
+    for (const Case& c : {Case{"", {}}, Case{"https://a.example", {"https://a.example"}},
+                          Case{" https://a.example,https://b.example ,, http://c.example\t",
+                               {"https://a.example", "https://b.example", "http://c.example"}}}) {
+        SCOPED_TRACE(c.configured);
+        scope.Configure({{MenuServicesBuilder::ConnectivityUrlsKey, c.configured}});
+        engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
+        Frames(1);
+        EXPECT_EQ(probed(), c.urls);
+    }
 }
 
 TEST_F(MainMenuSceneTest, NotificationsAndFriendsStayInReachWhateverTheTopBarDoes) {
@@ -448,13 +536,14 @@ TEST_F(MainMenuSceneTest, TheTabOfThePanelOnScreenIsHighlighted) {
     auto selected = [this](const char* tab) {
         return At(std::string(Menu) + "/BottomPanel/" + tab + "/Selected").ActiveSelf();
     };
-    EXPECT_TRUE(selected("HomeButton")) << "the home panel is on screen at the start";
+    EXPECT_TRUE(selected("UploadButton")) << "the upload boards are on screen at the start";
     TapAndSettle("MainMenu/BottomPanel/ShopButton");
     EXPECT_TRUE(selected("ShopButton"));
-    EXPECT_FALSE(selected("HomeButton"));
+    EXPECT_FALSE(selected("UploadButton"));
     TapAndSettle("MainMenu/BottomPanel/HomeButton");
+    EXPECT_TRUE(selected("HomeButton"));
     TapAndSettle(Corner + std::string("NotificationsButton"));
-    for (const char* tab : {"FeedButton", "HomeButton", "StatsButton", "ShopButton", "SettingsButton"}) {
+    for (const char* tab : Tabs) {
         EXPECT_FALSE(selected(tab)) << "no tab leads to the notifications: " << tab;
     }
 }

@@ -1,58 +1,64 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
-#include "GameTest.h"
+#include "WelcomeFixture.h"
+#include "account/gate/AuthenticationHelper.h"
+#include "account/gate/VLSplashScreenManager.h"
+#include "core/content/BundleManager.h"
+#include "core/loading/ts_SceneLoader.h"
+#include "core/save/PlayerCloudDataManager.h"
 #include "engine/Node.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "scenes/boot/SceneRegistry.h"
 #include "scenes/welcome/WelcomeSceneBuilder.h"
+#include "shell/tutorial/TutorialController.h"
+#include "shell/tutorial/TutorialFlowControl.h"
 
 namespace {
 
-// The first scene as a normal start loads it, on the run's services.
-class WelcomeSceneTest : public testsupport::GameTest {
+class WelcomeSceneTest : public testsupport::WelcomeTest {
 protected:
-    WelcomeSceneTest() {
-        engine->Scenes().LoadScene(vellora::SceneRegistry::FirstScene());
-        Frames(1);  // the first frame lays the scene out
-    }
-
     std::string TextAt(const std::string& path) {
         engine::Node* node = engine->Scenes().Find(path);
         if (!node || !node->GetComponent<engine::Text>()) return "<no text at " + path + ">";
         return node->GetComponent<engine::Text>()->GetText();
     }
-
-    void Tap(const std::string& path) {
-        engine::Node* node = engine->Scenes().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::Input::TapNode(*node);
-        Frames(2);  // the press and the release
-    }
 };
 
-TEST_F(WelcomeSceneTest, TheGameStartsInTheWelcomeSceneShowingItsName) {
+TEST_F(WelcomeSceneTest, TheGameStartsHereWithEveryViewOnANodeOfItsNameAndTheGateServices) {
     EXPECT_EQ(vellora::SceneRegistry::FirstScene(), vellora::WelcomeSceneBuilder::SceneName);
-    EXPECT_EQ(engine->Scenes().ActiveScene()->Name(), "Welcome");
-    EXPECT_EQ(TextAt("WelcomeScreen/Placeholder/Title"), "Vellora");
-    EXPECT_EQ(TextAt("WelcomeScreen/Placeholder/Status"), "Not pressed yet");
+    engine->Scenes().LoadScene(vellora::SceneRegistry::FirstScene());
+    Frames(1);
+    for (const char* view : {"LoginPanel", "SignUpPanel", "ForgetPasswordPanel", "GenderSelectionPanel",
+                             "GenreSelectionPanel", "UsernameSelectionPanel", "BioSelectonPanel",
+                             "AnonymousReminderPanel", "CloudDataSyncPanel"}) {
+        SCOPED_TRACE(view);
+        platform::View* registered = Views().Find(Category, view);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(&registered->GetNode(), engine->Scenes().Find(std::string("WelcomeScreen/") + view));
+        EXPECT_FALSE(registered->IsVisible());
+    }
+    EXPECT_NE(Views().Find("Custom", "TutorialPanel"), nullptr);
+    EXPECT_NE(Views().Find("Custom", "OnBoardingPanel1"), nullptr);
+    EXPECT_TRUE(Views().GetPopup("ForceUpdatePopUp"));
+    EXPECT_TRUE(Views().GetPopup("WarningMessagePopUp"));
+    EXPECT_NE(vellora::VLSplashScreenManager::Instance(), nullptr);
+    EXPECT_NE(vellora::AuthenticationHelper::Instance(), nullptr);
+    EXPECT_NE(vellora::BundleManager::Instance(), nullptr);
+    EXPECT_NE(vellora::TutorialController::Instance(), nullptr);
+    EXPECT_NE(vellora::TutorialFlowControl::Instance(), nullptr);
+    EXPECT_NE(engine->FindObjectOfType<vellora::ts_SceneLoader>(), nullptr);
 }
 
-TEST_F(WelcomeSceneTest, EveryTapOnTheButtonIsCountedOnceAndNothingElseTakesTaps) {
-    engine::Node* button = engine->Scenes().Find("WelcomeScreen/Placeholder/StartButton");
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(engine::Input::TakesTap(*button));
-    for (const char* other : {"WelcomeScreen/Placeholder/Title", "WelcomeScreen/Placeholder/Status",
-                              "WelcomeScreen/Background"}) {
-        EXPECT_FALSE(engine::Input::TakesTap(*engine->Scenes().Find(other))) << other;
-    }
-    Tap("WelcomeScreen/Placeholder/StartButton");
-    EXPECT_EQ(TextAt("WelcomeScreen/Placeholder/Status"), "Pressed 1 time");
-    // The label lies over the button face; a tap on it reaches the button.
-    Tap("WelcomeScreen/Placeholder/StartButton/Label");
-    EXPECT_EQ(TextAt("WelcomeScreen/Placeholder/Status"), "Pressed 2 times");
-    Tap("WelcomeScreen/Placeholder/Title");
-    EXPECT_EQ(TextAt("WelcomeScreen/Placeholder/Status"), "Pressed 2 times");
+TEST_F(WelcomeSceneTest, TheSyncViewShowsEachProgressOfTheSyncWhileItIsShown) {
+    Start(0.1);
+    const std::string status = "WelcomeScreen/CloudDataSyncPanel/Card/Status";
+    EXPECT_EQ(TextAt(status), "Please wait...");
+    vellora::AuthenticationHelper::ShowSyncPanel();
+    Frames(1);
+    vellora::PlayerCloudDataManager::OnProgress.Invoke("Downloading Your cloud data...");
+    EXPECT_EQ(TextAt(status), "Downloading Your cloud data...");
+    EXPECT_EQ(TextAt("WelcomeScreen/CloudDataSyncPanel/Card/Title"), "Syncing your data");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "account/privacy/GDPRSettingsManager.h"
+#include "account/privacy/PrivacyPolicySettingsManager.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/Guard.h"
 #include "engine/Node.h"
@@ -92,6 +94,17 @@ VLSettingsManager& SettingsPanelBuilder::Build(engine::Node& screen, const std::
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Bind(UiFactory::Button(*cells[i], actions[i].kind, actions[i].label, actions[i].icon), actions[i].action);
     }
+
+    // Privacy: the consent dialog again (where the region may be the European Economic Area), and the policy.
+    auto& consent = panel.AddComponent<GDPRSettingsManager>();
+    auto& policy = panel.AddComponent<PrivacyPolicySettingsManager>();
+    const std::vector<engine::Node*> privacy =
+        UiFactory::Grid(page.content, "Privacy", {"PrivacyButton", "PrivacyPolicyButton"}, 2);
+    Bind(UiFactory::Button(*privacy[0], ButtonKind::Secondary, "Privacy"),
+         engine::Guard(consent, [&consent] { consent.ButtonClick(); }));
+    Bind(UiFactory::Button(*privacy[1], ButtonKind::Secondary, "Privacy Policy"),
+         engine::Guard(policy, [&policy] { policy.OpenPrivacyPolicy(); }));
+    consent.GDPRPanel = privacy[0];
     return settings;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace vellora {
+
+class QueueElementManager;
+class UploadButtonManager;
+class UploadPanelManager;
+class VLBottomButtons;
+class VLNavigationSystem;
+
+// The upload hub (view "UploadPanel"): a page with the four mini-game buttons ("Games": "Dressup", "Meme",
+// "Travel", "Food", each with its four backgrounds, four footers and a countdown) and the four slot tiles of
+// the upload queue ("Slots/Slot0" … "Slot3": the state groups "Default", "InQueue", "InProgress", "Ready", the
+// buttons "UploadNow" with the skip price, "Collect" and "Play", and the sparkle shown while uploading). The hub
+// manager sits on the page, so it checks the queue each time the hub is shown.
+class UploadPanelBuilder {
+public:
+    static UploadPanelManager& Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation);
+    // The dress-up button starts the dress-up game through the bottom bar's dress-up start, once it is built.
+    static void Connect(UploadPanelManager& hub, VLBottomButtons& dressup);
+
+private:
+    static UploadButtonManager& BuildGameButton(engine::Node& games, const std::string& name, const std::string& label,
+                                                const std::string& icon);
+    static QueueElementManager& BuildTile(engine::Node& slots, int slot);
+};
+
+}  // namespace vellora
