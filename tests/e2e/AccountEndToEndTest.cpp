@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameRun.h"
 #include "Process.h"
 #include "TempDir.h"
-#include "UdpPeer.h"
 #include "platform/backend/MailOutbox.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
@@ -34,14 +33,7 @@ protected:
     std::filesystem::path Data() const { return dir / "data"; }
     std::filesystem::path Device(const std::string& name) const { return dir / name; }
 
-    void Configure(const std::string& region) {
-        std::filesystem::create_directories(Data());
-        nlohmann::json values = {{"mobile.region_status", region}, {"ntp.port", testsupport::UnusedUdpPort()}};
-        for (const char* host : {"ntp.host.google", "ntp.host.cloudflare", "ntp.host.windows", "ntp.host.facebook"}) {
-            values[host] = "127.0.0.1";
-        }
-        std::ofstream(Data() / "config.json", std::ios::trunc) << values.dump();
-    }
+    void Configure(const std::string& region) { e2e::GameRun::Configure(Data(), {{"mobile.region_status", region}}); }
     // `script` is the script's text; with `scriptFile`, the file (or pipe) to read it from instead.
     Process::Result Play(const std::string& device, const std::string& script, const std::string& scriptFile = "-") {
         std::filesystem::create_directories(Device(device));
@@ -49,19 +41,7 @@ protected:
                              "--headless", "--script", scriptFile},
                             noDisplay, script);
     }
-    static std::vector<std::set<std::string>> Trees(const std::string& out) {
-        std::vector<std::set<std::string>> trees;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with('[')) continue;
-            auto nodes = nlohmann::json::parse(line, nullptr, false);
-            if (!nodes.is_array()) continue;
-            std::set<std::string> paths;
-            for (const auto& node : nodes) paths.insert(node.value("path", ""));
-            trees.push_back(std::move(paths));
-        }
-        return trees;
-    }
+    static std::vector<std::set<std::string>> Trees(const std::string& out) { return e2e::GameRun::Trees(out); }
     static bool AnyStartsWith(const std::set<std::string>& paths, const std::string& prefix) {
         for (const auto& path : paths) {
             if (path.starts_with(prefix)) return true;
@@ -69,15 +49,7 @@ protected:
         return false;
     }
     // The record the device's last run saved, as the save tool prints it.
-    nlohmann::json Record(const std::string& device) {
-        std::filesystem::path save;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device(device) / "cloud")) {
-            if (entry.path().filename() == "velloraData.vlr") save = entry.path();
-        }
-        if (save.empty()) return {};
-        auto printed = Process::Run({VELLORA_BINARY_DIR "/tools/vellora-save/vellora-save", "print", save.string()});
-        return nlohmann::json::parse(printed.out, nullptr, false);
-    }
+    nlohmann::json Record(const std::string& device) { return e2e::GameRun::SavedRecord(Device(device)); }
 
     // A new guest's way through the gender view and the paged introduction.
     static std::string NewGuestToConsent() {

@@ -22,8 +22,9 @@ public:
 
     void Signal(int signal);
     // Collects output until the program ends; kills it when `timeout` passes first. Returns the exit status,
-    // or -1 when it was killed or ended by a signal.
-    int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // or -1 when it was killed or ended by a signal. The default leaves room for a sanitizer build on a busy
+    // machine, where a scripted run through sign-in and onboarding takes several times as long as in release.
+    int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     bool TimedOut() const { return timedOut_; }
 
     const std::string& Out() const { return out_; }

@@ -65,7 +65,11 @@ void ts_SceneLoader::Start() {
 }
 
 void ts_SceneLoader::Update() {
-    if (LoadingCircle) LoadingCircle->Rect().rotation -= LoadingCircleSpeed * DeltaTime();
+    // A hidden spinner is not turned: turning it marks the frame changed, and the screen would be redrawn for
+    // ever after the loading screen has gone.
+    if (LoadingCircle && LoadingCircle->ActiveInHierarchy()) {
+        LoadingCircle->Rect().rotation -= LoadingCircleSpeed * DeltaTime();
+    }
     if (!isOperationStarted || !async) return;
     UpdateProgress();
     if (canSkipWithKey && engine::Input::AnyKeyDown()) LoadNextScene();

@@ -311,5 +311,22 @@ TEST_F(SceneLoaderTest, TipsFollowTheListOrDifferEachTimeAndASingleRandomTipStay
     }
 }
 
+// The spinner turns while the loading screen shows; once the screen is hidden it stands still, so an idle menu
+// is not redrawn every frame.
+TEST_F(SceneLoaderTest, AHiddenSpinnerStandsStillAndLeavesTheFrameUnchanged) {
+    ts_SceneLoader& shown = Loader();
+    engine::Node& spinner = shown.RootUI->AddChild("Spinner");
+    shown.LoadingCircle = &spinner;
+    shown.RootUI->SetActive(true);
+    Frames(1);
+    EXPECT_NE(static_cast<const engine::Node&>(spinner).Rect().rotation, 0.0f);
+
+    shown.RootUI->SetActive(false);
+    Frames(1);
+    const float still = static_cast<const engine::Node&>(spinner).Rect().rotation;
+    Frames(3);
+    EXPECT_EQ(static_cast<const engine::Node&>(spinner).Rect().rotation, still);
+}
+
 }  // namespace
 }  // namespace vellora
