@@ -1,5 +1,6 @@
 #include "posting/pictures/PostImageConstructor.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -146,16 +147,18 @@ void PostImageConstructor::DrawMeme(const std::string& json) {
     }
     const auto& overlays = memes[data.ImageId].MemeDatas;
     const std::vector<engine::Text*> labels = MemeLabels();
-    if (overlays.size() > labels.size()) {
-        return EmptyLayer(UserPostType::meme, std::to_string(overlays.size()) + " text overlays for " +
-                                                  std::to_string(labels.size()) + " labels");
+    // The picture shows what its labels can hold; the texts past them are left out, not the whole meme.
+    const std::size_t shown = std::min(overlays.size(), labels.size());
+    if (shown < overlays.size()) {
+        engine::Log::Error("PostImageConstructor: " + std::to_string(overlays.size()) + " text overlays for " +
+                           std::to_string(labels.size()) + " labels; the rest are left out");
     }
     const std::string key = "m|" + std::to_string(data.MemeGenreId) + "|" + std::to_string(data.MemeTemplateId);
     ShowPicture(key, *picture, [memes = memeData, data](auto done) {
         if (memes) memes->GetTemplateImage(data.MemeGenreId, data.MemeTemplateId, std::move(done));
     });
     for (engine::Text* label : labels) label->GetNode().SetActive(false);
-    for (std::size_t i = 0; i < overlays.size(); ++i) {
+    for (std::size_t i = 0; i < shown; ++i) {
         engine::Node& node = labels[i]->GetNode();
         node.SetActive(true);
         labels[i]->SetText(overlays[i].MemeText);

@@ -235,14 +235,18 @@ TEST_F(PostImageConstructorTest, HostilePostsLeaveTheLayerEmptyWithOneError) {
     EXPECT_TRUE(layers.avatar->drawn.empty());
     EXPECT_TRUE(layers.table->drawn.empty());
 
-    // More overlays than the picture has labels.
+    // More overlays than the picture has labels: the meme is drawn with the texts its labels hold.
     MemeDouble wordy = MemeDouble::Catalogue(1, 1, 1, Labels + 1);
     layers.constructor->memeData = &wordy;
     testsupport::LogCapture log;
     layers.constructor->CreateImage(UserPostType::meme, Meme(0, 0, 0));
-    EXPECT_FALSE(layers.meme->GetNode().ActiveSelf());
+    EXPECT_TRUE(layers.meme->GetNode().ActiveSelf());
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(wordy.loads.empty());
+    EXPECT_EQ(wordy.loads.size(), 1u);
+    const auto& overlays = wordy.topics[0].listSubImages[0].MemesImagesData[0].MemeDatas;
+    for (std::size_t i = 0; i < layers.labels.size(); ++i) {
+        EXPECT_EQ(layers.labels[i]->GetText(), overlays[i].MemeText);
+    }
 }
 
 TEST_F(PostImageConstructorTest, DataThatIsNoRecordIsAnErrorToTheCaller) {
