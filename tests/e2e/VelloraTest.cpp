@@ -244,10 +244,17 @@ TEST_F(VelloraTest, TheDataFolderComesFromTheOptionsOrTheXdgDataFolder) {
 // to stop it.
 TEST_F(VelloraTest, HeadlessWithoutAScriptSaysHowToStopAndRunsUntilAStopSignal) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
+        std::filesystem::remove_all(dir / "data");
         Process vellora(Args(args), args.empty() ? WithDisplayLibraries(noDisplay) : noDisplay);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The program takes stop signals from the moment its folders are made; a sanitizer build on a busy
+        // machine may need seconds to get there.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::is_directory(dir / "data" / "device") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         vellora.Signal(SIGTERM);
-        EXPECT_EQ(vellora.Wait(std::chrono::seconds(5)), 0) << vellora.Err();
+        EXPECT_EQ(vellora.Wait(), 0) << vellora.Err();
         EXPECT_THAT(vellora.Err(), HasSubstr("running headless; stop it with Ctrl+C"));
     }
 }
