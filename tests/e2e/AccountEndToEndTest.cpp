@@ -51,15 +51,17 @@ protected:
     // The record the device's last run saved, as the save tool prints it.
     nlohmann::json Record(const std::string& device) { return e2e::GameRun::SavedRecord(Device(device)); }
 
-    // A new guest's way through the gender view and the paged introduction.
+    // A new guest's way through the gender tutorial (two taps anywhere: the pane over the view takes them) and the
+    // gender view. "Female" takes no tap until the tutorial has let go of the view; with the tutorials kept on,
+    // no paged introduction follows.
     static std::string NewGuestToConsent() {
-        return "wait 2\n"
-               "tap Tutorial/TutorialUi/skipButton\n"
-               "wait 1\n"
+        const std::string anywhere = "tap Tutorial/TutorialInput/inputBlocker\nwait 1\n";
+        return "wait 2\n" + anywhere + anywhere +
                "tap " + Gender + "Genders/Female\n"
                "tap " + Gender + "Continue\n"
-               "wait 4\n" + Introduction();
+               "wait 4\n";
     }
+    // The paged introduction a player who skipped the tutorials sees instead.
     static std::string Introduction() {
         const std::string pages = "TutorialFlow/TutorialPanel/OnBoardingPanel1/";
         return "tap " + pages + "Page0/NextButton\nwait 1\n"

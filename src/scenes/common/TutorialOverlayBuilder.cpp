@@ -45,9 +45,13 @@ engine::Node& Layer(engine::Node& root, const char* name, int sortingOrder) {
     return layer;
 }
 
+// A clear pane over the game that takes the taps meant for the tutorial. Its button does nothing (the tutorial
+// hears every tap through InputManager); it makes the pane the control a tap on it lands on, so the tap can be
+// aimed at it as at any other, not only at whatever lies below, which it covers.
 engine::Node& Blocker(engine::Node& parent, const std::string& name) {
     engine::Node& blocker = UiFactory::Fill(parent, name);
     UiFactory::Box(blocker, Clear);
+    blocker.AddComponent<engine::Button>();
     blocker.SetActive(false);
     return blocker;
 }

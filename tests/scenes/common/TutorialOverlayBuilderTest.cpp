@@ -88,6 +88,7 @@ TEST_F(TutorialOverlayBuilderTest, TheGenderTutorialPlaysOverTheGameAndTheBlocke
     const std::string bubble = "Tutorial/TutorialUi/content/charactersController/woman/Bubble/bubbleText";
     EXPECT_EQ(At(bubble).GetComponent<engine::Text>()->GetText(), gender->GetTask(0).text);
     EXPECT_FALSE(engine::Input::TakesTap(At("Game")));
+    EXPECT_TRUE(engine::Input::TakesTap(At("Tutorial/TutorialInput/inputBlocker"))) << "a tap can be aimed at it";
     Tap("Game");
     EXPECT_EQ(Controller().CurrentTaskIndex(), 1);
     Tap("Game");

@@ -21,6 +21,8 @@ namespace vellora {
 namespace {
 
 constexpr int PerRow = 2;
+// How much of a button's face its picture takes.
+constexpr float IconShare = 0.6f;
 
 // "HarryPotterCharacters" reads "Harry Potter Characters", "TVCharacters" "TV Characters".
 std::string InWords(const std::string& name) {
@@ -37,13 +39,20 @@ std::string InWords(const std::string& name) {
     return words;
 }
 
-// A face of a genre button: its art and its label; it takes no taps, so they reach the button.
-void Face(engine::Node& cell, const char* name, ButtonKind kind, const std::string& label) {
+// A face of a genre button: its art, the genre's picture ("Icon") and its label; it takes no taps, so they
+// reach the button.
+void Face(engine::Node& cell, const char* name, ButtonKind kind, const std::string& genre) {
     const Theme& look = Theme::Current();
+    const Theme::Button& style = look.ButtonStyle(kind);
     engine::Node& face = UiFactory::Fill(cell, name);
-    UiFactory::Picture(face, look.ButtonStyle(kind).sprite);
-    engine::Node& text = UiFactory::Fill(face, "Label", engine::Padding::All(look.spacing.small));
-    UiFactory::Label(text, label, TextStyle::Caption, look.ButtonStyle(kind).text);
+    UiFactory::Picture(face, style.sprite);
+    engine::Padding inset = engine::Padding::All(look.spacing.small);
+    inset.bottom += style.depth;
+    UiFactory::Row(face, look.spacing.small, inset).SetChildAlignment(engine::Alignment::MiddleLeft);
+    UiFactory::Icon(face, "Icon", "Genre" + genre, (style.height - style.depth) * IconShare);
+    engine::Node& text = face.AddChild("Label");
+    UiFactory::Flexible(text, 1.0f, -1.0f);
+    UiFactory::Label(text, InWords(genre), TextStyle::Caption, style.text, engine::TextAlignment::MiddleLeft);
 }
 
 }  // namespace
@@ -60,8 +69,8 @@ engine::Node& GenreSelectionPanelBuilder::Build(engine::Node& views) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         engine::Node& cell = *cells[i];
         UiFactory::Sized(cell, -1.0f, look.ButtonStyle(ButtonKind::Secondary).height);
-        Face(cell, "Unselected", ButtonKind::Secondary, InWords(names[i]));
-        Face(cell, "Selected", ButtonKind::Primary, InWords(names[i]));
+        Face(cell, "Unselected", ButtonKind::Secondary, names[i]);
+        Face(cell, "Selected", ButtonKind::Primary, names[i]);
         cell.Child(1)->SetActive(false);
         UiFactory::HitArea(cell);
         cell.AddComponent<engine::Button>();

@@ -36,8 +36,10 @@ engine::Node& LoginPanelBuilder::Build(engine::Node& views) {
     UiFactory::Row(providers, look.spacing.medium);
     auto& google = page.node.AddComponent<GoogleAuthentication>();
     auto& facebook = page.node.AddComponent<FacebookAuthentication>();
-    engine::Button& googleButton = AccountFormKit::Secondary(providers, "Google", "Google");
-    engine::Button& facebookButton = AccountFormKit::Secondary(providers, "Facebook", "Facebook");
+    engine::Button& googleButton =
+        UiFactory::Button(providers.AddChild("Google"), ButtonKind::Secondary, "Google", "SignInGoogle");
+    engine::Button& facebookButton =
+        UiFactory::Button(providers.AddChild("Facebook"), ButtonKind::Secondary, "Facebook", "SignInFacebook");
     UiFactory::Flexible(googleButton.GetNode(), 1.0f, -1.0f);
     UiFactory::Flexible(facebookButton.GetNode(), 1.0f, -1.0f);
     googleButton.onClick.AddListener(engine::Guard(google, [&google] { google.StartGoogleAuthentication(); }));
