@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "account/gate/VLSplashScreenManager.h"
+#include "account/profile/VLPlayerProfileManager.h"
 #include "core/loading/ts_SceneLoader.h"
 #include "core/loading/ts_SceneLoaderManager.h"
 #include "engine/Guard.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/audio/AudioClip.h"
+#include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 
@@ -116,6 +119,12 @@ ts_SceneLoader& LoadingScreenBuilder::Build(engine::Scene& scene, std::shared_pt
     coverAlpha.SetBlocksRaycasts(false);
     loader.FadeImageCanvas = &coverAlpha;
     return loader;
+}
+
+ts_SceneLoader& LoadingScreenBuilder::BuildForTheGame(engine::Scene& scene) {
+    return Build(scene, GameDataAssets::SceneLoaders(), [] {
+        return VLPlayerProfileManager::firstTimeLogin() && !VLSplashScreenManager::GenderSelectedBool;
+    });
 }
 
 }  // namespace vellora

@@ -25,6 +25,9 @@ public:
     // gender (ts_SceneLoader::FirstLoginWaits).
     static ts_SceneLoader& Build(engine::Scene& scene, std::shared_ptr<const ts_SceneLoaderManager> manager,
                                  std::function<bool()> firstLoginWaits);
+    // The game's own loading screen: the run's scene list and tips, and a first login waiting until the player's
+    // gender is chosen.
+    static ts_SceneLoader& BuildForTheGame(engine::Scene& scene);
 };
 
 }  // namespace vellora

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "account/gate/VLSplashScreenManager.h"
-#include "account/profile/VLPlayerProfileManager.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/ConsentDialogBuilder.h"
 #include "scenes/common/DialogViewBuilder.h"
 #include "scenes/common/LoadingScreenBuilder.h"
@@ -56,9 +53,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     ToastViewBuilder::Build(Layer(scene, ToastName, ToastSortingOrder));
 
     // It reveals the menu from behind the cover the previous scene's loading screen left.
-    LoadingScreenBuilder::Build(scene, GameDataAssets::SceneLoaders(), [] {
-        return VLPlayerProfileManager::firstTimeLogin() && !VLSplashScreenManager::GenderSelectedBool;
-    });
+    LoadingScreenBuilder::BuildForTheGame(scene);
 
     MenuServicesBuilder::Build(services, settings);
 }

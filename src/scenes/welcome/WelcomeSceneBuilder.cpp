@@ -8,7 +8,6 @@
 #include "account/gate/Typingmusic.h"
 #include "account/gate/VLSplashScreenManager.h"
 #include "account/gate/WelcomeViews.h"
-#include "account/profile/VLPlayerProfileManager.h"
 #include "core/content/BundleManager.h"
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
@@ -62,9 +61,7 @@ void WelcomeSceneBuilder::Build(engine::Scene& scene) {
 
     ToastViewBuilder::Build(Layer(scene, ToastName, ToastSortingOrder));
 
-    LoadingScreenBuilder::Build(scene, GameDataAssets::SceneLoaders(), [] {
-        return VLPlayerProfileManager::firstTimeLogin() && !VLSplashScreenManager::GenderSelectedBool;
-    });
+    LoadingScreenBuilder::BuildForTheGame(scene);
 
     BuildServices(scene);
 }
