@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "DataFolders.h"
+#include "GameQuit.h"
 #include "HeadlessFrontEnd.h"
 #include "StopSignals.h"
 #include "WindowFrontEnd.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "vellora: there is no scene named " << scene << std::endl;
         return 2;
     }
+    const vellora::GameQuit quit(*services);
     try {
         return RunFrontEnd(options, *services, scriptClock, scene, signals);
     } catch (...) {

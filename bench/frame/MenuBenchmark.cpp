@@ -2,46 +2,20 @@
 // sprite table, the menu scene) drawn off screen at 540 x 960, beside the 16.7 ms a frame may take at 60 frames
 // a second: a frame while panels animate must stay within a quarter of it, a frame with nothing changed within
 // a fiftieth.
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "FrameRuns.h"
+#include "MenuRun.h"
 
-#include "engine/Engine.h"
-#include "engine/render/Renderer.h"
-#include "scenes/boot/GameServices.h"
-#include "scenes/mainmenu/MainMenuSceneBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using PanelType = vellora::VLNavigationSystem::PanelType;
 
-struct Menu {
-    fs::path folder = fs::temp_directory_path() / ("vellora-bench-menu-" + std::to_string(::getpid()));
-    std::unique_ptr<vellora::GameServices> services;
-    engine::Renderer* renderer = nullptr;
-
-    Menu() {
-        fs::create_directories(folder);
-        services = std::make_unique<vellora::GameServices>(vellora::GameServices::Options{
-            {folder / "device", folder / "services.db", folder / "config.json"}, nullptr});
-        auto offscreen = engine::Renderer::CreateOffscreen(540, 960);
-        renderer = offscreen.get();
-        services->Engine().SetRenderStage(std::move(offscreen));
-        services->Engine().Scenes().LoadScene(vellora::MainMenuSceneBuilder::SceneName);
-        for (int i = 0; i < 60; ++i) services->Engine().Step(1.0f / 60.0f);  // every picture rasterised once
-    }
-    ~Menu() {
-        services.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+struct Menu : benchframe::MenuRun {
+    Menu() : MenuRun("menu") { Frames(60); }  // every picture rasterised once
     vellora::VLNavigationSystem& Navigation() { return *vellora::VLNavigationSystem::Instance(); }
 };
 

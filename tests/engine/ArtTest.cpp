@@ -1,6 +1,7 @@
 // Pictures drawn through the renderer: SVG art rasterised at its drawn size, palette slots, nine-slice sprites,
-// the missing-picture mark and the texture cache.
+// the missing-picture mark, the texture cache, tints and gradient effects.
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/art/SpriteRaster.h"
 #include "engine/art/SpriteTable.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -232,6 +234,58 @@ TEST_F(ArtTest, TintMultipliesAndFillCropsThePicture) {
     pixels = Draw();
     EXPECT_EQ(pixels.At(25, 20), (Rgb{0, 255, 255}));
     EXPECT_EQ(pixels.At(31, 20), Black);  // beyond three quarters
+}
+
+// Whether every channel of `pixel` lies within a few steps of `wanted` (a band's colour is taken at its middle).
+bool Near(const Rgb& pixel, const Rgb& wanted) {
+    for (std::size_t i = 0; i < pixel.size(); ++i) {
+        if (std::abs(int{pixel[i]} - int{wanted[i]}) > 4) return false;
+    }
+    return true;
+}
+
+// Colours top to bottom: a fill shades from one to the next, a picture is tinted row by row, and the image's own
+// colour multiplies both; switched off, the image draws as before.
+TEST_F(ArtTest, GradientShadesFillsAndTintsPicturesFromTopToBottom) {
+    auto& fill = testsupport::Place(*root, "Fill", {0, 0, 40, 100}).AddComponent<engine::Image>();
+    auto& fillGradient = fill.GetNode().AddComponent<engine::Gradient>();
+    fillGradient.SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    auto& picture = ArtFile("slots.svg", {100, 0, 40, 40});
+    picture.SetSlotColors({{"skin", {1, 1, 1, 1}}, {"cloth", {1, 1, 0, 1}}});
+    picture.GetNode().AddComponent<engine::Gradient>().SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}});
+
+    auto pixels = Draw();
+    EXPECT_PRED2(Near, pixels.At(20, 99), Red);  // top row
+    EXPECT_PRED2(Near, pixels.At(20, 50), Green);
+    EXPECT_PRED2(Near, pixels.At(20, 0), Blue);  // bottom row
+    EXPECT_PRED2(Near, pixels.At(20, 75), (Rgb{128, 128, 0}));
+    EXPECT_PRED2(Near, pixels.At(105, 39), Red);    // white picture, red at the top …
+    EXPECT_PRED2(Near, pixels.At(105, 0), Green);   // … green at the bottom
+    EXPECT_PRED2(Near, pixels.At(125, 20), (Rgb{128, 128, 0}));  // yellow tinted half red, half green
+
+    fill.SetColor({0, 0, 1, 1});  // multiplies: red and green give black, blue stays
+    pixels = Draw();
+    EXPECT_EQ(pixels.At(20, 99), Black);
+    EXPECT_PRED2(Near, pixels.At(20, 0), Blue);
+
+    fillGradient.SetEnabled(false);
+    pixels = Draw();
+    EXPECT_EQ(pixels.At(20, 99), Blue);
+    fillGradient.SetEnabled(true);
+    fillGradient.SetColors({});  // no colours: no effect
+    pixels = Draw();
+    EXPECT_EQ(pixels.At(20, 99), Blue);
+}
+
+TEST(GradientTest, ColoursAreEvenlySpacedAndClamped) {
+    engine::Gradient gradient;
+    EXPECT_EQ(gradient.At(0.3f), Color{});
+    gradient.SetColors({{0, 0, 0, 1}, {1, 1, 1, 0}});
+    EXPECT_EQ(gradient.At(0.25f), (Color{0.25f, 0.25f, 0.25f, 0.75f}));
+    EXPECT_EQ(gradient.At(-1.0f), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(gradient.At(2.0f), (Color{1, 1, 1, 0}));
+    gradient.SetColors({{1, 0, 0, 1}});
+    EXPECT_EQ(gradient.At(0.9f), (Color{1, 0, 0, 1}));
 }
 
 }  // namespace

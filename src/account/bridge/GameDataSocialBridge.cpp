@@ -1,7 +1,5 @@
 #include "account/bridge/GameDataSocialBridge.h"
 
-#include <csignal>
-
 #include "account/gate/VLSplashScreenManager.h"
 #include "core/events/EventManager.h"
 #include "core/services/BeamableManager.h"
@@ -80,17 +78,8 @@ void GameDataSocialBridge::IconChanged(std::int32_t id) {
 }
 
 void GameDataSocialBridge::ConnectionLost() {
-    InGameNotificationManager::Instance().ShowNotification(
-        ConnectionLostText, QuitText,
-        [] {
-            if (VLSplashScreenManager::QuitApplication) {
-                VLSplashScreenManager::QuitApplication();
-            } else {
-                // The program's stop signal: it stops after the frame, with the record and the settings written.
-                std::raise(SIGTERM);
-            }
-        },
-        InGameNotificationManager::StayUntilPressed, false);
+    InGameNotificationManager::Instance().ShowNotification(ConnectionLostText, QuitText, &VLSplashScreenManager::Quit,
+                                                           InGameNotificationManager::StayUntilPressed, false);
 }
 
 void GameDataSocialBridge::PostCreated(const platform::Activity& activity) {

@@ -63,7 +63,14 @@ Gender GenderOfProfile() {
 
 void VLSplashScreenManager::Awake() {
     instance = this;
-    if (!QuitApplication) QuitApplication = [] { std::raise(SIGTERM); };
+}
+
+void VLSplashScreenManager::Quit() {
+    if (QuitApplication) {
+        QuitApplication();
+    } else {
+        std::raise(SIGTERM);
+    }
 }
 
 void VLSplashScreenManager::OnDestroy() {
@@ -210,9 +217,7 @@ void VLSplashScreenManager::RouteNewGuest() {
 
 void VLSplashScreenManager::ShowFailure(const std::string& error) {
     engine::Log::Error("Start-up routing failed: " + error);
-    InGameNotificationManager::Instance().ShowPopUp(FailureText, QuitText, [] {
-        if (QuitApplication) QuitApplication();
-    }, false);
+    InGameNotificationManager::Instance().ShowPopUp(FailureText, QuitText, &VLSplashScreenManager::Quit, false);
 }
 
 bool VLSplashScreenManager::HoldsOnboardingProperties() {

@@ -48,9 +48,12 @@ public:
     // login's loading screen may finish.
     static inline bool GenderSelectedBool = false;
 
-    // Ends the program (the "Quit" of the routing failure). By default it asks the program to stop as the
-    // desktop's stop signal does: after the frame, with the record and the settings written.
+    // How the program ends; the program sets it to write the player's record and the settings first. Tests set
+    // their own.
     static inline std::function<void()> QuitApplication;
+    // The "Quit" of the routing failure and of a lost connection: QuitApplication, or, with none set, the
+    // program's stop signal.
+    static void Quit();
 
     VLPlayerData* playerData = nullptr;
     // Plays the welcome and loading music; told to stay silent while music is paused.

@@ -49,7 +49,10 @@ void VLPlayerProfileManager::OnDisable() { avatarChanged_ = {}; }
 void VLPlayerProfileManager::Start() {
     if (NavigationSystem) NavigationSystem->ShowPanel(PanelType::UploadPanel, true);
     ShowBottomPanel(NavigationSystem.Get(), true);
-    if (firstTimeLogin()) firstTimeLogin(false);
+    if (firstTimeLogin()) {
+        firstTimeLogin(false);
+        if (initWardrobe) initWardrobe();
+    }
 }
 
 void VLPlayerProfileManager::ShowIcon(std::int32_t number) {
@@ -110,6 +113,7 @@ void VLPlayerProfileManager::SaveChanges() {
         ShowBottomPanel(NavigationSystem.Get(), true);
         const auto gender = static_cast<VLPlayerData::Gender>(tempGender);
         VLPlayerData::gender(gender);
+        if (initWardrobe) initWardrobe();
         if (addAvailableAtStart) addAvailableAtStart(gender);
     }
     if (newPlayerName) VLPlayerData::playerName(*newPlayerName);

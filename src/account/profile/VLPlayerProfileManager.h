@@ -37,6 +37,8 @@ public:
     const VLAvatarIconData* avatarIcons = nullptr;
     // What the first profile save with a gender does for the wardrobe: the starter clothing of that gender.
     std::function<void(VLPlayerData::Gender)> addAvailableAtStart;
+    // Sorts the wardrobe for the player's gender: at the first main-menu start and at the first gender choice.
+    std::function<void()> initWardrobe;
 
     engine::Ref<engine::Text> userNameText;
     engine::Ref<engine::Text> bioText;

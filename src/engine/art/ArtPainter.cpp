@@ -11,7 +11,9 @@
 #include "engine/art/MissingMark.h"
 #include "engine/art/NineSlice.h"
 #include "engine/art/SpriteTable.h"
+#include "engine/render/GradientBands.h"
 #include "engine/render/TextureCopier.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -185,10 +187,25 @@ void ArtPainter::Draw(const Image& image, float alpha, const SDL_FRect& target, 
         return;
     }
     const Color& tint = image.GetColor();
+    const Gradient* gradient = GradientBands::Of(image);
+    if (!gradient) {
+        Copy(placement, tint, alphaByte);
+        return;
+    }
+    // Each band of rows drawn on its own, in the band's colour.
+    GradientBands::ForEach(*gradient, drawn, [&](const SDL_FRect& rows, const Color& band) {
+        ClipScope bandScope(renderer_, Snap(rows));
+        if (bandScope.Empty()) return;
+        const Color color = GradientBands::Multiply(tint, band);
+        Copy(placement, color, Color::ToByte(color.a * alpha));
+    });
+}
+
+void ArtPainter::Copy(const Placement& placement, const Color& tint, Uint8 alphaByte) {
     SDL_SetTextureColorMod(placement.texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
     SDL_SetTextureAlphaMod(placement.texture, alphaByte);
     if (!placement.sliced) {
-        copier_.Copy(placement.texture, nullptr, drawn);
+        copier_.Copy(placement.texture, nullptr, placement.drawn);
         return;
     }
     for (const NineSlice::Patch& patch : placement.patches) {

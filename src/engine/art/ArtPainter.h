@@ -18,8 +18,8 @@ class TextureCopier;
 
 // Draws the pictures of images: resolves a sprite name through the current sprite table, fills the picture's
 // palette slots (the image's colours first, then the sprite's), rasterises it at the pixel size it is drawn
-// and draws it tinted, nine-sliced when its sprite says so. What cannot be drawn is logged once and shown as
-// the missing-picture mark.
+// and draws it tinted (row by row under a gradient effect), nine-sliced when its sprite says so. What cannot
+// be drawn is logged once and shown as the missing-picture mark.
 class ArtPainter {
 public:
     // Draws through `renderer`, copying pictures with `copier` (which draws for the same renderer).
@@ -46,6 +46,8 @@ private:
     // The picture rasterised for `target` and where it goes.
     Placement Place(const Art& art, const std::map<std::string, Color>& colors, const SDL_FRect& target,
                     Vector2 size, float pixelScale);
+    // Copies the placed picture tinted by `tint`, at `alphaByte`.
+    void Copy(const Placement& placement, const Color& tint, Uint8 alphaByte);
     // Logs `message` unless `key` was logged before.
     void ReportOnce(const std::string& key, const std::string& message);
 

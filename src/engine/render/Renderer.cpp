@@ -22,6 +22,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCopier.h"
 #include "engine/ui/DrawList.h"
+#include "engine/render/GradientBands.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -195,6 +197,7 @@ struct Renderer::Impl {
     bool PaintsEverything(const DrawEntry& entry) const {
         const auto* image = dynamic_cast<const Image*>(entry.graphic);
         if (!image || !image->Sprite().empty() || !image->ArtFile().empty() || entry.clip ||
+            GradientBands::Of(*image) ||
             (image->Filled() && image->FillAmount() < 1.0f) ||
             Color::ToByte(image->GetColor().a * entry.alpha) != 255) {
             return false;
@@ -225,6 +228,16 @@ struct Renderer::Impl {
         float fill = image.Filled() ? image.FillAmount() : 1.0f;
         if (!(fill > 0.0f)) return;
         target.w *= fill;
+        if (const Gradient* gradient = GradientBands::Of(image)) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            GradientBands::ForEach(*gradient, target, [&](const SDL_FRect& rows, const Color& band) {
+                const Color shownColor = GradientBands::Multiply(color, band);
+                SDL_SetRenderDrawColor(renderer, Color::ToByte(shownColor.r), Color::ToByte(shownColor.g),
+                                       Color::ToByte(shownColor.b), Color::ToByte(shownColor.a * alpha));
+                SDL_RenderFillRectF(renderer, &rows);
+            });
+            return;
+        }
         Uint8 alphaByte = Color::ToByte(shownAlpha);
         // Opaque fills need no blending, which is most of their cost.
         SDL_SetRenderDrawBlendMode(renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// A rectangle of colour, or a picture tinted by the colour: a sprite of the current sprite table, by name, or
-// an SVG art file. A picture keeps its shape, centred in the rect, unless its sprite is nine-sliced (then it
-// fills the rect, its borders unbent). A filled image shows only the fill amount of its width, from the left,
-// as progress bars do. A picture that cannot be drawn shows the missing-picture mark.
+// A rectangle of colour, or a picture tinted by the colour (and by an enabled Gradient on its node): a sprite of
+// the current sprite table, by name, or an SVG art file. A picture keeps its shape, centred in the rect, unless
+// its sprite is nine-sliced (then it fills the rect, its borders unbent). A filled image shows only the fill
+// amount of its width, from the left, as progress bars do. A picture that cannot be drawn shows the
+// missing-picture mark.
 class Image : public Graphic {
 public:
     Image() : Graphic(Color{}) {}

@@ -17,6 +17,7 @@
 #include "posting/queue/PostQueueManager.h"
 #include "posting/records/MemePostData.h"
 #include "posting/records/TravelPostData.h"
+#include "shell/ads/OpenMediationSO.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/tutorial/TutorialController.h"
 #include "social/drawer/TagManager.h"
@@ -242,7 +243,18 @@ void UploadImagePanelManager::OnUploadButtonClicked() {
     uploaded_ = true;
     StoreChoice();
     PostQueueManager::Instance().QueuePost(currentUserPostType, -1);
+    if (PlayerRecord::Current().Data().isMiniGamesTutorialComplete) ShowAdvertAfterUpload();
+    ReturnToHub();
+}
 
+void UploadImagePanelManager::ShowAdvertAfterUpload() {
+    _onAdCompleteAction.Reset();
+    OpenMediationSO* ads = OpenMediationSO::Instance();
+    if (!ads || !ads->OnUploaded()) return;
+    _onAdCompleteAction = ads->onInterstitialClosed.Subscribe(engine::Guard(*this, [this] { ReturnToHub(); }));
+}
+
+void UploadImagePanelManager::ReturnToHub() {
     platform::Views& views = platform::Views::Current();
     views.Hide(Category, ViewName);
     if (navigationSystem) navigationSystem->ShowPanel(PanelType::UploadPanel, false);

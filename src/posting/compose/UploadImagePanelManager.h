@@ -130,8 +130,14 @@ private:
     void StoreChoice();
     void CheckFoodTutorial();
     void ClearBadges();
+    // The upload interstitial, once the mini-games tutorial is done: the hub is shown again when it closes.
+    void ShowAdvertAfterUpload();
+    // Leaves the panel for the upload hub and the bottom bar.
+    void ReturnToHub();
 
     engine::Subscription setup_;
+    // The pending after-advert handler on the interstitial's closed event; none while no advert is pending.
+    engine::Subscription _onAdCompleteAction;
     bool uploaded_ = false;
 };
 

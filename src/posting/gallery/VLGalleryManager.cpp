@@ -6,9 +6,12 @@
 #include "core/util/LargeNumberHelper.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/views/Views.h"
 #include "progression/rewards/PostReward.h"
+#include "shell/ads/OpenMediationSO.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/tutorial/TutorialController.h"
 
@@ -91,11 +94,13 @@ bool VLGalleryManager::SavePostReward(std::optional<RewardType> type, bool isBoo
 
 void VLGalleryManager::PostRewardPopup() {
     platform::AudioManager::Current().PlaySound(PostRewardSound);
+    offeringBoost_ = true;
     if (premiumCreditAmount != 0) {
         RewardCompletedWithGoldPopup(followerAmount, premiumCreditAmount, creditAmount);
     } else {
         RewardCompletedWithoutGoldPopup(followerAmount, creditAmount);
     }
+    offeringBoost_ = false;
     if (refreshGallery) refreshGallery();
 }
 
@@ -140,10 +145,21 @@ void VLGalleryManager::ShowRewardPopup(std::size_t index, const std::vector<std:
     }
     popup->SetLabels(labels);
     engine::Ref<VLGalleryManager> self(this);
-    popup->SetButtonActions({engine::Guard(*popup, [popup, self] {
+    auto close = [popup, self] {
         popup->Hide();
         if (self) self->RewardButtonPressed();
-    })});
+    };
+    const OpenMediationSO* ads = OpenMediationSO::Instance();
+    const bool offer = offeringBoost_ && boostOffer && ads && ads->IsRewardedVideoReady();
+    std::vector<platform::Popup::Action> actions{engine::Guard(*popup, close)};
+    if (offer) {
+        actions.push_back(engine::Guard(*popup, [close, boost = boostOffer] {
+            close();
+            boost();
+        }));
+    }
+    if (engine::Button* boostButton = popup->Button(1)) boostButton->GetNode().SetActive(offer);
+    popup->SetButtonActions(std::move(actions));
     popup->Show();
 }
 

@@ -35,6 +35,9 @@ public:
     std::function<void()> questRewarded;
     std::function<void()> checkLevel;
     std::function<void()> refreshGallery;
+    // The boost the reward popup of a pay-out offers beside its own button (the reward screen's rewarded-video
+    // boost); offered only while a rewarded video is ready, and never with a boost's popup.
+    std::function<void()> boostOffer;
 
     // Pays a collected post of reward type `type`. A type that is no post reward (none, NoReward, a damaged
     // number) pays nothing and is logged; the result says whether it was paid.
@@ -49,10 +52,13 @@ public:
     void RewardButtonPressed();
 
 private:
-    // Shows popup template popUpName[index] with `labels` and the one button; false (logged, and the level-up
-    // check run at once) when there is none.
+    // Shows popup template popUpName[index] with `labels`, its button and, for a pay-out, the boost offer as its
+    // second button; when there is none it is logged and the level-up check runs at once.
     void ShowRewardPopup(std::size_t index, const std::vector<std::string>& labels);
     VLPlayerData& Player();
+
+    // The popup being shown is a pay-out's, which may offer the boost.
+    bool offeringBoost_ = false;
 };
 
 }  // namespace vellora

@@ -5,7 +5,6 @@
 #include "core/time/TimerUtils.h"
 #include "core/util/LargeNumberHelper.h"
 #include "engine/Guard.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,8 +89,7 @@ void QueueElementManager::SelfButtonClicked() {
         }
         return;
     }
-    engine::Log::Warning("Upload slot " + std::to_string(queuedPost->Index) +
-                      " holds a post; paying to finish it and collecting it are not available yet");
+    if (queue) queue->QueueItemClicked(queuedPost->Index);
 }
 
 const std::string& QueueElementManager::GameSprite(UserPostType kind) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -7,21 +8,33 @@
 namespace vellora {
 
 class PostQueueManager;
+class Tutorial;
 class UploadButtonManager;
 class VLNavigationSystem;
+class VLPlayerData;
 
 // The upload hub: each time it is shown (but the first) its mini-game buttons look playable while the queue
-// has a free slot and unavailable while it has none; and it opens the meme, food and travel games, putting
+// has a free slot and unavailable while it has none, and the first play's tutorial chain goes on (food game,
+// first upload, travel game, dress-up game, closing words); it opens the meme, food and travel games, putting
 // the hub and the bottom bar away first.
 class UploadPanelManager : public engine::Component {
 public:
+    static constexpr const char* FinalTutorialCompleteKey = "FinalTutorialComplete";
+    static constexpr const char* TravelTutorialBeginKey = "TRAVEL_GAME_TUTORIAL_BEGIN";
+
     engine::Ref<PostQueueManager> queue;
     engine::Ref<VLNavigationSystem> navigation;
+    engine::Ref<VLPlayerData> playerData;
     // Dress-up, meme, travel, food.
     std::vector<engine::Ref<UploadButtonManager>> uploadButtons;
+    // The chain's tutorials; one not given is not begun (the chain stops there all the same).
+    std::shared_ptr<const Tutorial> uploadPanelDressupTutorial, uploadPanelTravelTutorial, uploadFlowTutorial,
+        tutorialCompleteTutorial, foodTutorial;
     bool isFirstTime = true;
 
     void CheckUploadQueueStatus();
+    // The next step of the first play's tutorial chain, if any.
+    void CheckForTutorial();
 
     void UploadMeme();
     void UploadFood();
@@ -33,6 +46,8 @@ protected:
 private:
     // Hides the hub and the bottom bar at once, then shows the game's panel.
     void OpenGame(int panel);
+    // Begins `tutorial` now, or a moment later while another one plays.
+    void StartTutorial(const std::shared_ptr<const Tutorial>& tutorial);
 };
 
 }  // namespace vellora

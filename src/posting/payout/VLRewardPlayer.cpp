@@ -41,6 +41,8 @@ std::int32_t VLRewardPlayer::CutLikes(std::int32_t likes, std::int32_t quality) 
 }
 
 bool VLRewardPlayer::RewardPlayer(const QueuedPost& slot) {
+    // Whatever the last collect published is no longer the post a boost would update.
+    if (displayImageManager) displayImageManager->CollectStarted();
     const ParseResult<UserPost> stored = slot.PostData();
     if (!stored) return Refuse(slot, stored.Error());
     const UserPost& post = *stored;

@@ -9,10 +9,15 @@
 #include "core/save/PlayerRecord.h"
 #include "core/save/VLPlayerData.h"
 #include "core/services/GetSocialManager.h"
+#include "core/singletons/WaitAndExecute.h"
 #include "core/time/TimerUtils.h"
 #include "core/util/Conversion.h"
+#include "core/util/LargeNumberHelper.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "platform/views/Popup.h"
+#include "platform/views/Views.h"
 #include "posting/records/CreateUserCommentArray.h"
 #include "posting/records/DressupPostData.h"
 #include "posting/records/FoodPostData.h"
@@ -20,6 +25,8 @@
 #include "posting/records/TravelPostData.h"
 #include "progression/rewards/PostReward.h"
 #include "progression/rewards/RewardManager.h"
+#include "progression/shop/VLShopManager.h"
+#include "shell/analytics/QAnalyticsController.h"
 #include "shell/tutorial/TutorialController.h"
 
 namespace vellora {
@@ -37,6 +44,26 @@ std::string KindName(UserPostType kind) { return std::to_string(static_cast<std:
 
 // An index into a list of `size` entries.
 bool Within(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+std::string SlotName(int slot) { return "Upload slot " + std::to_string(slot); }
+
+bool Waiting(Status status) { return status == Status::QUEUED || status == Status::UPLOADING; }
+
+// The kind as the upload-now popup's heading names it.
+std::string KindTitle(UserPostType kind) {
+    switch (kind) {
+        case UserPostType::dressup: return "Dressup";
+        case UserPostType::meme: return "Meme";
+        case UserPostType::travel: return "Travel";
+        case UserPostType::food: return "Food";
+    }
+    throw std::out_of_range("postType");
+}
+
+std::string ToJson(const WaitTimeStruct& wait) {
+    return "{\"days\":" + std::to_string(wait.days) + ",\"hours\":" + std::to_string(wait.hours) +
+           ",\"minutes\":" + std::to_string(wait.minutes) + ",\"seconds\":" + std::to_string(wait.seconds) + "}";
+}
 
 }  // namespace
 
@@ -338,11 +365,171 @@ PostQueueManager::WaitTimeStruct PostQueueManager::GetPostWaitTime(UserPostType 
     return sum.days > MaxWaitDaysThreshold ? *base : sum;
 }
 
-void PostQueueManager::EmptyQueuedPost(int slot) {
-    if (!Within(slot, queuedPosts.size())) {
-        engine::Log::Error("Invalid Slot Index " + std::to_string(slot));
+void PostQueueManager::SetRewardSlot(const engine::Object& owner, SlotReward reward) {
+    rewardOwner_ = &owner;
+    rewardSlot_ = std::move(reward);
+}
+
+void PostQueueManager::QueueItemClicked(int slot) {
+    const auto status = GetQueueSlotStatus(slot);
+    if (!status || *status == Status::AVAILABLE) return;
+    if (IsCollecting()) {
+        engine::Log::Warning("A tap on " + SlotName(slot) + " is refused: the post of slot " +
+                             std::to_string(collecting_->slot) + " is being collected");
         return;
     }
+    switch (*status) {
+        case Status::QUEUED:
+        case Status::UPLOADING: ShowUploadNowPopup(slot); break;
+        case Status::UPLOADED: UploadPostAndRewardUser(slot, false); break;
+        default: engine::Log::Error(SlotName(slot) + " is booked; a tap on it does nothing"); break;
+    }
+}
+
+void PostQueueManager::ShowUploadNowPopup(int slot) {
+    engine::Ref<platform::Popup> popup = platform::Views::Current().GetPopup(UploadNowPopup);
+    if (!popup) return;
+    const UserPostType kind = Slot(slot).PostType();
+    const int price = GetPostSkipCost(slot);
+    popup->SetLabels({KindTitle(kind) + " Upload Rewards",
+                      "Upload Now  <sprite=0>     " + LargeNumberHelper::LargeNumberShortner(price)});
+    popup->SetImages({popupSprites.at(static_cast<std::size_t>(kind))});
+    platform::Popup* shown = popup.Get();
+    engine::Ref<PostQueueManager> self = this;
+    popup->SetButtonActions({engine::Guard(*shown,
+                                           [shown, self, slot, price] {
+                                               shown->Hide();
+                                               if (self) self->PayToFinish(slot, price);
+                                           }),
+                             engine::Guard(*shown, [shown] { shown->Hide(); })});
+    popup->Show();
+    WaitAndExecute::Instance().ExecuteAfterDelay(PopupCountdownDelay, [self, slot] {
+        if (!self || !self->popupDisplayTime) return;
+        const TimeController& timer = self->Slot(slot).Timer();
+        self->popupDisplayTime->SetupTime(timer.StartTime(), timer.WaitTime(), nullptr);
+    });
+}
+
+void PostQueueManager::PayToFinish(int slot, int price) {
+    const Status status = Slot(slot).Status();
+    if (status == Status::UPLOADED) {
+        // Its countdown ran out while the popup was open: there is nothing left to pay for.
+        UploadPostAndRewardUser(slot, false);
+        return;
+    }
+    if (!Waiting(status)) {
+        engine::Log::Warning(SlotName(slot) + " no longer waits; nothing is paid");
+        return;
+    }
+    VLShopManager* shop = VLShopManager::Instance();
+    if (!shop) {
+        engine::Log::Error("There is no shop to pay with; " + SlotName(slot) + " is not finished");
+        return;
+    }
+    // Marked before paying, so that nothing else collects it while the payment goes through.
+    if (!BeginCollect(slot)) return;
+    auto paid = std::make_shared<bool>(false);
+    engine::Ref<PostQueueManager> self = this;
+    shop->BuyWithPremium(price, [self, paid, price] {
+        *paid = true;
+        QAnalyticsController::SendResourceEvent(RESOURCE_FLOW_TYPE::SINK, "VelloraMoney", static_cast<float>(price),
+                                                "InstantUpload", "post_upload");
+        if (self) self->Collect(true);
+    });
+    // Too little money: the shop offers more and the slot stays as it was.
+    if (!*paid) collecting_.reset();
+}
+
+bool PostQueueManager::UploadPostAndRewardUser(int slot, bool paid) {
+    const auto status = GetQueueSlotStatus(slot);
+    if (!status) return false;
+    if (*status == Status::AVAILABLE || *status == Status::BOOKED) {
+        engine::Log::Error(SlotName(slot) + " holds no post to collect");
+        return false;
+    }
+    if (!BeginCollect(slot)) return false;
+    Collect(paid);
+    return true;
+}
+
+bool PostQueueManager::BeginCollect(int slot) {
+    if (collecting_ && !collecting_->payOut) {
+        // Its reward screen went with its scene before the end: the post stays to be collected again.
+        engine::Log::Warning("The collect of " + SlotName(collecting_->slot) + " ended unfinished with its scene");
+        collecting_.reset();
+    }
+    if (collecting_) {
+        engine::Log::Warning(SlotName(slot) + " is not collected: the post of slot " +
+                             std::to_string(collecting_->slot) + " is being collected");
+        return false;
+    }
+    if (!rewardSlot_ || !rewardOwner_) {
+        engine::Log::Error("Nothing pays out collected posts; " + SlotName(slot) + " is not collected");
+        return false;
+    }
+    collecting_ = CollectState{slot, slot, rewardOwner_};
+    return true;
+}
+
+void PostQueueManager::Collect(bool paid) {
+    if (!collecting_) return;
+    const int origin = collecting_->origin;
+    const int slot = collecting_->slot;
+    QueuedPost& queued = Slot(slot);
+    if (queued.Status() != Status::UPLOADED) {
+        UserSkippedTime(slot);
+        // Finished now: its countdown must not run out into the slot later, and the slot behind it goes on.
+        queued.Timer().Cancel();
+        queued.Status(Status::UPLOADED);
+    }
+    if (Within(slot + 1, queuedPosts.size())) Slot(slot + 1).Refresh();
+    if (paid) {
+        CancelNotification(queued.NotificationId());
+        queued.NotificationId("");
+    }
+    const bool collected = rewardOwner_ && rewardSlot_ && rewardSlot_(queued);
+    // The pay-out may have ended the collect itself (EmptyQueuedPost) before it answered.
+    if (!collected && collecting_ && collecting_->origin == origin) {
+        engine::Log::Error("The post of " + SlotName(slot) + " cannot be collected; the slot is freed");
+        EndCollect();
+    }
+}
+
+void PostQueueManager::UserSkippedTime(int slot) {
+    const WaitTimeStruct skipped = GetWaitTimeStructFromTimer(slot);
+    const WaitTimeStruct first = GetWaitTimeStructFromTimer(0);
+    engine::Log::Debug("Called user skipped Time with data: " + ToJson(skipped));
+    const Status firstStatus = Slot(0).Status();
+    const bool giveBackFirst = slot == 1 && (firstStatus == Status::BOOKED || Waiting(firstStatus));
+    for (int later = slot + 1; later < SlotCount; ++later) {
+        QueuedPost& post = Slot(later);
+        if (!Waiting(post.Status())) continue;
+        const WaitTimeStruct left = GetWaitTimeStructFromTimer(later);
+        WaitTimeStruct wait{left.days - skipped.days, left.hours - skipped.hours, left.minutes - skipped.minutes,
+                            left.seconds - skipped.seconds};
+        if (giveBackFirst) {
+            wait = {wait.days + first.days, wait.hours + first.hours, wait.minutes + first.minutes,
+                    wait.seconds + first.seconds};
+        }
+        const std::uint64_t waitMs = post.UpdateTimer(wait);
+        // The reminder comes as much earlier as the post now does.
+        CancelNotification(post.NotificationId());
+        post.NotificationId("");
+        ScheduleNotification(post.PostType(), waitMs, later);
+    }
+}
+
+void PostQueueManager::EmptyQueuedPost(int slot) {
+    if (!collecting_ || collecting_->origin != slot) {
+        engine::Log::Error(SlotName(slot) + " is not being collected; it is not freed");
+        return;
+    }
+    EndCollect();
+}
+
+void PostQueueManager::EndCollect() {
+    const int slot = collecting_->slot;
+    collecting_.reset();
     Slot(slot).ResetItem();
     ShiftQueueItems();
 }
@@ -388,12 +575,15 @@ void PostQueueManager::CopyQueueData(int to, int from) {
         targetTimer.StartTimer();
     }
     sourceTimer.Cancel();
+    if (collecting_ && collecting_->slot == from) collecting_->slot = to;
     const Status moving = source.Status();
     source.Status(Status::AVAILABLE);
     target.Status(moving);
 }
 
 void PostQueueManager::ResetQueue() {
+    // A collect under way ends with the posts it was among: the reward screen's end frees nothing new.
+    collecting_.reset();
     for (const auto& slot : queuedPosts) slot->ResetItem();
 }
 

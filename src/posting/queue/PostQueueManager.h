@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "core/gamedata/VLGameData.h"
 #include "core/singletons/SerializedSingleton.h"
+#include "core/time/DisplayTime.h"
 #include "core/time/TimeController.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -37,6 +40,11 @@ namespace vellora {
 // taken up again when the component starts: a countdown that ran out meanwhile completes at the first poll, and
 // a slot that cannot be taken up (a stored booking, a status, kind or record that makes no sense) is freed.
 //
+// A tap on an occupied slot's tile collects an uploaded post, or offers to finish a waiting one now for money;
+// a paid finish takes the slot out of the chain of waits, so the slots behind it wait that much less. One post
+// is collected at a time: from the tap until the reward screen frees the slot (EmptyQueuedPost) every other
+// tap and collect is refused, so a post pays out once.
+//
 // The composition root makes it and sets what it reads; the mini-games' content comes through their contracts.
 // A post whose content is missing is refused, logged, and its slot stays free. Main thread only.
 class PostQueueManager : public SerializedSingleton<PostQueueManager> {
@@ -54,6 +62,13 @@ public:
     static constexpr int FirstTimerId = 100;
     // A chained wait whose days add up to more than this is the post's own wait alone.
     static constexpr int MaxWaitDaysThreshold = 2;
+    // The popup that offers to finish a waiting slot now, and the delay after which its countdown starts.
+    static constexpr const char* UploadNowPopup = "QueueUploadInProgressPopUp";
+    static constexpr float PopupCountdownDelay = 0.2f;
+
+    // Pays out the post of a collected slot: publishes it and starts the reward screen, which frees the slot
+    // when it is done; false when the post cannot be collected.
+    using SlotReward = std::function<bool(const QueuedPost& slot)>;
 
     // What a post is built from.
     engine::Ref<VLRewardManager> rewardManager;
@@ -68,6 +83,11 @@ public:
     PostWaitTimes waitTimes;
     // The wait during the first guided tutorial once the food tutorial is done.
     WaitTimeStruct _tutorialWaitTime{0, 0, 0, 30};
+    // The upload-now popup's picture of each kind, by UserPostType.
+    std::array<std::string, 4> popupSprites{"QueuePopupDressup", "QueuePopupMeme", "QueuePopupTravel",
+                                            "QueuePopupFood"};
+    // The upload-now popup's countdown, handed over by the popup as it shows.
+    engine::Ref<DisplayTime> popupDisplayTime;
 
     // Raised after a post was queued, with its slot; after that, when no slot is left free.
     static inline engine::Event<int> OnPostQueued;
@@ -103,7 +123,30 @@ public:
     // The time left on the countdown of `slot`, in days, hours, minutes and seconds; zero when it is not running.
     WaitTimeStruct GetWaitTimeStructFromTimer(int slot) const;
 
-    // Frees `slot` and moves the slots behind it up (the end of collecting a post).
+    // Who pays out a collected slot; `reward` is called only while `owner` lives. Without one, collecting is
+    // refused and the slot kept.
+    void SetRewardSlot(const engine::Object& owner, SlotReward reward);
+    // A tap on the tile of `slot`: an uploaded post is collected; a waiting one gets the upload-now popup, whose
+    // first button pays the skip price and collects it; a free slot does nothing. Refused while a post is being
+    // collected.
+    void QueueItemClicked(int slot);
+    // Collects `slot` (`paid`: its finish was paid for): a slot still waiting is finished first (the slots
+    // behind it shortened, its countdown cancelled, written uploaded), then the slot goes to the pay-out. Its
+    // reminder is cancelled when paid. When the pay-out cannot collect it the slot is freed, logged. False,
+    // logged, when refused: a collect is running, the slot holds no post, or nobody pays out.
+    bool UploadPostAndRewardUser(int slot, bool paid);
+    // Shortens each waiting slot behind `slot` by the time left on `slot`, which the player paid to skip; for
+    // slot 1 the time left on a waiting slot 0 is given back, as that part of the wait is not skipped. A wait
+    // that would go below zero is zero. The shortened slots' reminders move with them.
+    void UserSkippedTime(int slot);
+    // A post is being collected, from the tap until EmptyQueuedPost; a collect whose pay-out went away with its
+    // scene meanwhile has ended.
+    bool IsCollecting() const { return collecting_ && collecting_->payOut; }
+    // The slot being collected now, or -1.
+    int CurrentlyRewardedPostIndex() const { return IsCollecting() ? collecting_->slot : -1; }
+
+    // Ends the collect that began at `slot`: frees the slot its post is in and moves the slots behind it up.
+    // Refused, logged, when no collect began there, so that no post that moved in meanwhile is lost.
     void EmptyQueuedPost(int slot);
     // Moves every occupied slot up over the free slots before it, keeping their order and their countdowns;
     // moved posts start uploading when they reach slot 0 or the slot behind an uploaded one.
@@ -146,11 +189,30 @@ private:
     void RestoreSlots();
     // Frees a slot that cannot be taken up, naming why.
     void Drop(QueuedPost& slot, const std::string& why);
+    // Marks `slot` as being collected; false, logged, when a collect runs or nobody pays out.
+    bool BeginCollect(int slot);
+    // Finishes and pays out the slot being collected.
+    void Collect(bool paid);
+    // Pays `price` to finish waiting `slot` now, then collects it.
+    void PayToFinish(int slot, int price);
+    // The upload-now popup of waiting `slot`.
+    void ShowUploadNowPopup(int slot);
+    // Frees the slot being collected and ends the collect.
+    void EndCollect();
 
     std::vector<std::unique_ptr<QueuedPost>> queuedPosts;
     std::vector<engine::Ref<TimeController>> timeControllers;
     std::vector<engine::Subscription> timerSubscriptions_;
     bool shifting_ = false;
+
+    struct CollectState {
+        int origin;  // where the collect began: the slot the reward screen names when it is done
+        int slot;    // where its post is now
+        engine::Ref<const engine::Object> payOut;  // the pay-out it went to
+    };
+    std::optional<CollectState> collecting_;
+    engine::Ref<const engine::Object> rewardOwner_;
+    SlotReward rewardSlot_;
 };
 
 }  // namespace vellora

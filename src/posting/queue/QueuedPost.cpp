@@ -1,5 +1,7 @@
 #include "posting/queue/QueuedPost.h"
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "platform/settings/Settings.h"
@@ -95,6 +97,15 @@ void QueuedPost::CheckQueueStatus() {
         case QueuedPostStatus::AVAILABLE: queue_.ShiftQueueItems(); break;
         default: break;
     }
+}
+
+std::uint64_t QueuedPost::UpdateTimer(const WaitTimeStruct& wait) {
+    engine::Log::Debug("Called Update Timer");
+    const auto waitMs = static_cast<std::uint64_t>(std::max<std::int64_t>(wait.TotalMilliseconds(), 0));
+    timer_.Cancel();
+    timer_.Create(static_cast<std::uint64_t>(engine::Clock::Current().LocalTicks()), waitMs);
+    timer_.StartTimer();
+    return waitMs;
 }
 
 void QueuedPost::ResetItem() {

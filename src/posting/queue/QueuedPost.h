@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "posting/records/ParseResult.h"
 #include "posting/records/UserPost.h"
+#include "posting/queue/WaitTimeStruct.h"
 #include "posting/records/UserPostType.h"
 #include "progression/rewards/RewardType.h"
 
@@ -68,6 +69,9 @@ public:
     void CheckQueueStatus();
     // Frees the slot: AVAILABLE, its countdown cancelled and its pending notification with it.
     void ResetItem();
+    // Restarts the slot's countdown from now with `wait`; a wait below zero is zero (the slot is uploaded at
+    // the next poll). Returns the wait in ms.
+    std::uint64_t UpdateTimer(const WaitTimeStruct& wait);
 
 private:
     std::string Key(const char* property) const;

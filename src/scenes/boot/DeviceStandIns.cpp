@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/data/DataFolder.h"
 #include "platform/analytics/LocalAppAnalytics.h"
 #include "platform/analytics/LocalEngineAnalytics.h"
 #include "platform/analytics/LocalFacebookAppEvents.h"
@@ -68,6 +69,9 @@ DeviceStandIns::DeviceStandIns(const std::filesystem::path& deviceFolder)
       regionStatus_(std::make_shared<platform::RegionStatus>()),
       ads_(std::make_shared<platform::LocalAdMediation>(deviceFolder)),
       adMediation_(ads_),
+      store_(std::make_shared<platform::LocalStore>(
+          deviceFolder, platform::LocalStore::LoadCatalogue(DataFolder::Find() / StoreCatalogueFile))),
+      storeSlot_(store_),
       http_(std::make_shared<platform::HttpClient>()),
       browser_(std::make_shared<platform::LocalBrowser>("")),
       analytics_{

@@ -19,6 +19,7 @@
 #include "platform/notifications/CategoryNotificationScheduler.h"
 #include "platform/notifications/ChannelNotificationScheduler.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/LocalStore.h"
 #include "platform/views/Views.h"
 
 namespace platform {
@@ -50,6 +51,8 @@ public:
     // The sound groups (on the bus "SFX") and the music playlist the game plays by name.
     static constexpr const char* EffectsBus = "SFX";
     static constexpr const char* MusicPlaylist = "PlaylistController";
+    // The products the store stand-in sells, under the data folder.
+    static constexpr const char* StoreCatalogueFile = "store/catalogue.json";
 
     explicit DeviceStandIns(const std::filesystem::path& deviceFolder);
     DeviceStandIns(const DeviceStandIns&) = delete;
@@ -62,6 +65,8 @@ public:
     const AnalyticsServices& Analytics() const { return analytics_; }
     // The ad mediation of the device, whose full-screen ad and banner views the scenes draw.
     platform::LocalAdMediation& Ads() { return *ads_; }
+    // The in-app store, selling the catalogue shipped in the data folder; the main menu draws its purchase sheet.
+    platform::LocalStore& Store() { return *store_; }
 
 private:
     platform::Settings::Scoped settings_;
@@ -79,6 +84,8 @@ private:
     platform::RegionStatus::Scoped regionStatus_;
     std::shared_ptr<platform::LocalAdMediation> ads_;
     platform::AdMediation::Scoped adMediation_;
+    std::shared_ptr<platform::LocalStore> store_;
+    platform::Store::Scoped storeSlot_;
     platform::HttpClient::Scoped http_;
     platform::Browser::Scoped browser_;
     std::optional<platform::Browser::Scoped> desktopBrowser_;

@@ -9,6 +9,8 @@ namespace vellora {
 GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
     : sceneLoaders_(ts_SceneLoaderManager::Load(dataFolder / SceneLoaderFile)),
       genderTutorial_(TutorialReader::Load(dataFolder / GenderTutorialFile)),
+      dressupMaleTutorial_(TutorialReader::Load(dataFolder / DressupMaleTutorialFile)),
+      dressupFemaleTutorial_(TutorialReader::Load(dataFolder / DressupFemaleTutorialFile)),
       rings_(RingAssets::Load(dataFolder / RingsFolder)),
       usernames_(UsernamesContainer::Load(dataFolder / UsernamesContainer::DataFile)),
       bios_(Bio_Container::Load(dataFolder / Bio_Container::DataFile)),
@@ -23,7 +25,9 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       backgrounds_(VLLocationData::Load(dataFolder / VLLocationData::DataFile, dataFolder / ArtFolder)),
       dressCaptions_(DressDescriptions_Container::Load(dataFolder / DressDescriptions_Container::DataFile)),
       galleryStorage_(VLGalleryStorageData::Load(dataFolder / VLGalleryStorageData::DataFile)),
-      adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)) {
+      boardDesign_(GalleryPanelDesignData::Load(dataFolder / GalleryPanelDesignData::DataFile)),
+      adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)),
+      shop_(VLShopData::Load(dataFolder / VLShopData::DataFile)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;

@@ -14,11 +14,13 @@
 #include "posting/comments/DressDescriptions_Container.h"
 #include "posting/comments/VLCommentsPlayerData.h"
 #include "posting/gallery/VLDisplayImageData.h"
+#include "posting/boards/GalleryPanelDesignData.h"
 #include "posting/gallery/VLGalleryStorageData.h"
 #include "posting/queue/PostWaitTimes.h"
 #include "progression/rewards/MiniGameRewardBase.h"
 #include "progression/rewards/RewardListData.h"
 #include "progression/rewards/VLRewardManager.h"
+#include "progression/shop/VLShopData.h"
 #include "shell/ads/OpenMediationSO.h"
 #include "shell/sound/VibrationManager.h"
 #include "shell/tutorial/Tutorial.h"
@@ -35,6 +37,8 @@ namespace vellora {
 class GameDataAssets : public engine::ServiceSlot<GameDataAssets> {
 public:
     static constexpr const char* GenderTutorialFile = "tutorials/GenderTutorial.json";
+    static constexpr const char* DressupMaleTutorialFile = "tutorials/DressupMaleTutorial.json";
+    static constexpr const char* DressupFemaleTutorialFile = "tutorials/DressupFemaleTutorial.json";
     static constexpr const char* SceneLoaderFile = "loading/SceneLoaderManager.json";
     static constexpr const char* RingsFolder = "rings";
     // The pictures the data names lie in the art folder.
@@ -60,6 +64,9 @@ public:
     static std::shared_ptr<const ts_SceneLoaderManager> SceneLoaders() { return Current().sceneLoaders_; }
     // The tutorial of the gender view, for TutorialController::BeginTutorial.
     static std::shared_ptr<const Tutorial> GenderTutorial() { return Current().genderTutorial_; }
+    // The dress-up game's tutorials for a male and a female player.
+    static std::shared_ptr<const Tutorial> DressupMaleTutorial() { return Current().dressupMaleTutorial_; }
+    static std::shared_ptr<const Tutorial> DressupFemaleTutorial() { return Current().dressupFemaleTutorial_; }
     // The five rings of the upload boards.
     static const RingAssets& Rings() { return Current().rings_; }
     // The onboarding generators' words and bios.
@@ -86,9 +93,13 @@ public:
     static const DressDescriptions_Container& DressCaptions() { return Current().dressCaptions_; }
     // The posts kept in the player's gallery, and the post the reward screen shows (reading that store).
     static VLGalleryStorageData& GalleryStorage() { return Current().galleryStorage_; }
+    // How the upload board's tiles draw each look.
+    static const GalleryPanelDesignData& BoardDesign() { return Current().boardDesign_; }
     static VLDisplayImageData& DisplayImage() { return Current().displayImage_; }
     // When and where ads show; also OpenMediationSO::Instance().
     static OpenMediationSO& AdSettings() { return *Current().adSettings_; }
+    // The shop's price tables.
+    static const VLShopData& Shop() { return Current().shop_; }
 
 private:
     VLPlayerData playerData_;
@@ -97,6 +108,8 @@ private:
     VLRewardManager rewardValues_{playerData_};
     std::shared_ptr<const ts_SceneLoaderManager> sceneLoaders_;
     std::shared_ptr<const Tutorial> genderTutorial_;
+    std::shared_ptr<const Tutorial> dressupMaleTutorial_;
+    std::shared_ptr<const Tutorial> dressupFemaleTutorial_;
     RingAssets rings_;
     UsernamesContainer usernames_;
     Bio_Container bios_;
@@ -111,8 +124,10 @@ private:
     VLLocationData backgrounds_;
     DressDescriptions_Container dressCaptions_;
     VLGalleryStorageData galleryStorage_;
+    GalleryPanelDesignData boardDesign_;
     VLDisplayImageData displayImage_;
     std::shared_ptr<OpenMediationSO> adSettings_;
+    VLShopData shop_;
 };
 
 }  // namespace vellora

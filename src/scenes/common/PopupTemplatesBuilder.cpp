@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time/DisplayTime.h"
 #include "engine/Node.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/VerticalLayoutGroup.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/views/Views.h"
+#include "posting/hub/UploadInProgressPopUpManager.h"
+#include "progression/shop/ViewPurchaseAmount.h"
+#include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 
@@ -22,6 +26,16 @@ constexpr const char* CloseLabel = "Close";
 bool DeclinesOffer(const std::string& label) { return label == "Not Now" || label == "Off"; }
 // Many labels (an invoice's numbers) go in two columns.
 constexpr int LabelsInOneColumn = 4;
+
+// The money store popup's buttons: each money pack's list price, then the close button.
+std::vector<std::string> StorePackButtons() {
+    std::vector<std::string> labels;
+    for (const auto& pack : GameDataAssets::Shop().PremiumPacks) {
+        labels.push_back(ViewPurchaseAmount::PriceText(pack.MoneyRequired));
+    }
+    labels.push_back(CloseLabel);
+    return labels;
+}
 
 }  // namespace
 
@@ -50,22 +64,20 @@ std::vector<PopupTemplatesBuilder::Layout> PopupTemplatesBuilder::Layouts() {
          {"Hate It", "Okayish", "It's Good", "Like It", "Love It"}, false, dimmedFaces},
         {"FeedbackFeatureReqBugPopUp", "IconFeedback", "Tell Us More", "What would you like to send us?", 0, {},
          {"Feedback", "Feature Request", "Bug Report", "Not Now"}},
-        {"QueueUploadInProgressPopUp", "", "", "", 1, {"DressupGameSprite"}, {"Finish Now", CloseLabel}, true},
+        {"QueueUploadInProgressPopUp", "", "", "", 1, {"QueuePopupDressup"}, {"Finish Now", CloseLabel}, true, {},
+         true},
         {"DeveloperMessagePopUp", "AppIcon", "From the Developer",
          "Thank you for posting on Vellora! Follow the developer for news about the game.", 0, {},
          {"Follow", CloseLabel}},
-        {upload[0], "", "Upload in Progress", "", 1, {"PictureHourglass"}, {"Upload Now", CloseLabel}, true},
-        {upload[1], "PictureGift", "Upload Rewards", "", 2, {}, {"Collect"}},
-        {upload[2], "PictureGift", "Upload Rewards", "", 3, {}, {"Collect"}},
+        {upload[0], "", "Upload in Progress", "", 1, {"PictureHourglass"}, {"Upload Now", CloseLabel}, true, {}, true},
+        {upload[1], "PictureGift", "Upload Rewards", "", 2, {}, {"Collect", "Boost"}},
+        {upload[2], "PictureGift", "Upload Rewards", "", 3, {}, {"Collect", "Boost"}},
         {"LevelUpPopUp", "PictureTrophy", "Level Up!", "", 1,
          {"IconStar", "IconCoin", "IconMoney", "IconFollowers", "IconLike", "PictureGift"}, {"Continue"}},
         {"BuyVelloraMoneyPopUp", "IconMoney", "Exchange", "", 3, {}, {"Exchange", CloseLabel}},
-        {"BuyCoinsStorePopUp", "IconCoin", "Vellora Money", "", 1, {},
-         {"Pack 1", "Pack 2", "Pack 3", "Pack 4", "Pack 5", "Pack 6", CloseLabel}},
+        {"BuyCoinsStorePopUp", "IconMoney", "Vellora Money", "", 1, {}, StorePackButtons()},
         {"BuyTravelGamePopUp", "TravelGameSprite", "Verified Travel Photo", "", 1, {}, {"Buy", CloseLabel}},
         {"IAPPopUp", "IconMoney", "Purchase Complete", "", 2, {}, {"OK"}},
-        {"InvoicePopUp", "", "Invoice", "", 10, {"IconCoin", "IconMoney", "IconFollowers", "IconLike", "IconStar"},
-         {"Pay", CloseLabel}},
         {"WardrobeItemNotAvailablePopUp", "", "", "", 1, {"IconDressup"}, {"OK"}},
         {"InviteFriendsPopUp", "IconFriends", "Invite Friends",
          "Invite your friends to Vellora and grow your followers together!", 0, {}, {"Invite", CloseLabel}},
@@ -127,6 +139,14 @@ void PopupTemplatesBuilder::BuildTemplate(engine::Node& layer, const Layout& lay
             popup.AddImageSlot(UiFactory::Picture(dim, layout.dims[i]));
             dim.SetActive(false);
         }
+    }
+
+    if (layout.countdown) {
+        engine::Node& line = card.AddChild("Countdown");
+        auto& countdown = line.AddComponent<DisplayTime>();
+        countdown.oneLineTime = true;
+        countdown.timeText = {&UiFactory::Label(line, "", TextStyle::Heading, style.titleColor)};
+        root.AddComponent<UploadInProgressPopUpManager>().displayTime = &countdown;
     }
 
     // The buttons in slot order; a close button among others sits in the card's corner.

@@ -38,6 +38,9 @@ private:
         // More picture slots, after those: one over each of the first pictures, switched off, that dims it
         // when switched on.
         std::vector<std::string> dims = {};
+        // A countdown line under the pictures: the time left on what the popup offers to finish, which it hands
+        // to whoever shows it (UploadInProgressPopUpManager).
+        bool countdown = false;
     };
 
     static std::vector<Layout> Layouts();

@@ -4,6 +4,7 @@
 
 #include "engine/Guard.h"
 #include "engine/Node.h"
+#include "engine/anim/Animator.h"
 #include "engine/layout/HorizontalLayoutGroup.h"
 #include "engine/layout/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "scenes/common/UiFactory.h"
 #include "shell/bars/BottomPanelManager.h"
 #include "shell/bars/VLBottomButtons.h"
+#include "shell/bars/VLNotificationManager.h"
 #include "shell/bars/VLTopPanel.h"
 #include "shell/navigation/TabHighlight.h"
 #include "shell/sound/VibrationManager.h"
@@ -30,10 +32,15 @@ using PanelType = VLNavigationSystem::PanelType;
 using Badge = BottomPanelManager::BottomButtonTypes;
 
 constexpr engine::Vector2 BadgeSize{40.0f, 34.0f};
+constexpr engine::Vector2 DotSize{18.0f, 18.0f};
+constexpr engine::Vector2 CylinderSize{72.0f, 26.0f};
 constexpr float SmallIconSize = 32.0f;
 constexpr float ProgressMax = 100.0f;
 
+using Dot = VLNotificationClass::TypeEnum;
+
 constexpr int BadgeOf(Badge badge) { return static_cast<int>(badge); }
+constexpr int DotOf(Dot dot) { return static_cast<int>(dot); }
 
 // A small row of `icon` and a number text; returns the text.
 engine::Text& Amount(engine::Node& bar, const std::string& name, const std::string& icon, float iconSize) {
@@ -72,6 +79,50 @@ void Clears(engine::Button& button, BottomPanelManager& manager, int badge) {
         default: return;  // the uploads badge counts the queue, which no tap changes
     }
     button.onClick.AddListener(engine::Guard(manager, [&manager, clear] { (manager.*clear)(); }));
+}
+
+// The glowing base under a tab's icon that the bar's highlight animation switches on; hidden at first.
+engine::Node& Cylinder(engine::Node& tab) {
+    engine::Node& node = UiFactory::Pinned(tab, "Cylinder", {0.5f, 0.45f}, CylinderSize);
+    node.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    UiFactory::Picture(node, "BarCylinder");
+    node.SetActive(false);
+    return node;
+}
+
+// The highlight animation: each trigger enters the state of its name, which shows that tab's base alone ("Idle"
+// shows none).
+void Highlights(engine::Node& bar, BottomPanelManager& manager) {
+    auto& animator = bar.AddComponent<engine::Animator>();
+    const std::vector<std::pair<const char*, engine::Ref<engine::Node>>> states{
+        {"Idle", {}}, {"Profile", manager.ProfileCylinder}, {"Achivement", manager.AchivementCylinder},
+        {"Shop", manager.ShopCylinder}, {"Feed", manager.FeedCylinder}};
+    const std::vector<engine::Ref<engine::Node>> cylinders{manager.FeedCylinder, manager.ProfileCylinder,
+                                                           manager.ShopCylinder, manager.AchivementCylinder};
+    for (const auto& [name, shown] : states) {
+        engine::AnimatorState state;
+        state.onEnter = [cylinders, shown = shown](engine::Node&) {
+            for (const auto& cylinder : cylinders) {
+                if (cylinder) cylinder->SetActive(cylinder.Get() == shown.Get());
+            }
+        };
+        animator.AddState(name, std::move(state));
+    }
+    for (const auto& [name, shown] : states) animator.AddTriggerTransition(name, name);
+    manager.animator = &animator;
+}
+
+// The small dot of an in-game badge kind in the top left corner of a tab; a tap on the tab clears it.
+void AddDot(engine::Node& tab, engine::Button& button, VLNotificationManager& dots, VLNotificationClass::TypeEnum type) {
+    engine::Node& node = UiFactory::Pinned(tab, "Dot", {0.0f, 1.0f}, DotSize);
+    node.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    UiFactory::Picture(node, "BarDot");
+    node.SetActive(false);
+    VLNotificationClass dot;
+    dot.NotificationPanel = &node;
+    dot.NotificationType = type;
+    dots.notificationObjects.push_back(dot);
+    button.onClick.AddListener(engine::Guard(dots, [&dots, type] { dots.ClearNotification(type); }));
 }
 
 // A bar across the whole width along the top (y 1) or the bottom (y 0) of `screen`, `height` tall.
@@ -135,11 +186,11 @@ engine::Node& BarViewsBuilder::BuildTopBar(engine::Node& screen, const std::stri
 engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::string& name,
                                               VLNavigationSystem& navigation) {
     static constexpr Tab tabs[] = {
-        {"FeedButton", "Feed", "IconFeed", PanelType::UserFeedPanel, BadgeOf(Badge::FEED)},
-        {"HomeButton", "Home", "IconHome", PanelType::ProfilePanel, BadgeOf(Badge::HOME)},
+        {"FeedButton", "Feed", "IconFeed", PanelType::UserFeedPanel, BadgeOf(Badge::FEED), DotOf(Dot::Feed)},
+        {"HomeButton", "Home", "IconHome", PanelType::ProfilePanel, BadgeOf(Badge::HOME), DotOf(Dot::Home)},
         {"UploadButton", "Upload", "IconUpload", PanelType::UploadPanel, BadgeOf(Badge::UPLOADS)},
-        {"StatsButton", "Stats", "IconStats", PanelType::GameStatsPanel, BadgeOf(Badge::STATS)},
-        {"ShopButton", "Shop", "IconShop", PanelType::ShopPanel, BadgeOf(Badge::SHOP)},
+        {"StatsButton", "Stats", "IconStats", PanelType::GameStatsPanel, BadgeOf(Badge::STATS), DotOf(Dot::Achievement)},
+        {"ShopButton", "Shop", "IconShop", PanelType::ShopPanel, BadgeOf(Badge::SHOP), DotOf(Dot::Shop)},
         {"SettingsButton", "Settings", "IconSettings", PanelType::SettingsPanel},
     };
     const Theme& look = Theme::Current();
@@ -157,6 +208,7 @@ engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::s
                  [&](const std::string& panel) { return panel != top && panel != bottom; });
     auto& badges = bar.AddComponent<BottomPanelManager>();
     badges.queue = &PostQueueManager::Instance();
+    auto& dots = bar.AddComponent<VLNotificationManager>();
     auto& dressup = bar.AddComponent<VLBottomButtons>();
     dressup.StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
     dressup.gameRewardData = GameDataAssets::Rings().dressUp;
@@ -174,14 +226,24 @@ engine::Node& BarViewsBuilder::BuildBottomBar(engine::Node& screen, const std::s
         UiFactory::Picture(selected, style.selectedSprite);
         selected.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);  // behind the tab's column
         selected.SetActive(false);
+        // Behind the icon, like the selection.
+        switch (tab.badge) {
+            case BadgeOf(Badge::FEED): badges.FeedCylinder = &Cylinder(node); break;
+            case BadgeOf(Badge::HOME): badges.ProfileCylinder = &Cylinder(node); break;
+            case BadgeOf(Badge::STATS): badges.AchivementCylinder = &Cylinder(node); break;
+            case BadgeOf(Badge::SHOP): badges.ShopCylinder = &Cylinder(node); break;
+            default: break;
+        }
         UiFactory::Column(node, 0.0f).SetChildAlignment(engine::Alignment::MiddleCenter);
         UiFactory::Icon(node, "Icon", tab.icon, style.iconSize);
         engine::Text& label =
             UiFactory::Label(node.AddChild("Label"), tab.label, TextStyle::Caption, style.labelColor);
         label.SetBold(true);
         if (tab.badge >= 0) AddBadge(node, badges, tab.badge);
+        if (tab.dot >= 0) AddDot(node, button, dots, static_cast<Dot>(tab.dot));
         highlight.tabs.push_back({names[static_cast<int>(tab.panel)], &selected, &label});
     }
+    Highlights(bar, badges);
     return bar;
 }
 

@@ -21,7 +21,9 @@ public:
     static engine::Node& BuildTopBar(engine::Node& screen, const std::string& name);
     // Across the bottom: a tab with an icon and a label for the feed, the home panel, the upload hub, the game
     // statistics, the shop and the settings; the tab of the panel on screen is highlighted. The feed, home,
-    // hub, statistics and shop tabs carry a number badge ("Badge"), kept by the bar's BottomPanelManager.
+    // hub, statistics and shop tabs carry a number badge ("Badge"), kept by the bar's BottomPanelManager, and
+    // the feed, home, statistics and shop tabs a base ("Cylinder") that the bar's highlight animation shows
+    // under the tab of the view on screen, and the dot of their in-game badge kind ("Dot", VLNotificationManager).
     static engine::Node& BuildBottomBar(engine::Node& screen, const std::string& name,
                                         VLNavigationSystem& navigation);
     // In the right corner of the home panel's header: the notifications and the friends list, so they stay in
@@ -35,6 +37,7 @@ private:
         const char* icon;
         VLNavigationSystem::PanelType panel;
         int badge = -1;  // the BottomPanelManager badge it carries; -1 for none
+        int dot = -1;    // the in-game badge kind (VLNotificationClass) whose dot it carries; -1 for none
     };
 
     // Makes `button` open `panel`.

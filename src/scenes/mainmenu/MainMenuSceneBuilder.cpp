@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/content/BundleManager.h"
+#include "core/services/Global.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/common/AdViewBuilder.h"
 #include "scenes/common/ConsentDialogBuilder.h"
 #include "scenes/common/DialogViewBuilder.h"
 #include "scenes/common/LoadingScreenBuilder.h"
@@ -14,6 +17,8 @@
 #include "scenes/common/ToastViewBuilder.h"
 #include "scenes/common/TutorialOverlayBuilder.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/GoldRewardPopUpBuilder.h"
+#include "scenes/mainmenu/InvoicePopupBuilder.h"
 #include "scenes/mainmenu/MenuServicesBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
@@ -39,6 +44,11 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     VLNavigationSystem& navigation = MenuServicesBuilder::BuildNavigation(scene);
     engine::Node& services = navigation.GetNode();
     MenuServicesBuilder::BuildStories(services);
+    // Started here (`--scene MainMenu`), no splash screen has checked the content: check it as that does, or the
+    // wardrobe and the other screens that wait for the content stay empty.
+    if (!Global::isRemoteAssetsLoaded) {
+        services.AddChild("BundleManager").AddComponent<BundleManager>().CheckForUpdates({}, {});
+    }
 
     engine::Node& screen = Layer(scene, ScreenName, 0);
     UiFactory::Box(UiFactory::Fill(screen, "Background"), Theme::Current().panel.background);
@@ -46,11 +56,15 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
 
     engine::Node& popups = Layer(scene, PopupsName, PopupsSortingOrder);
     PopupTemplatesBuilder::Build(popups);
+    InvoicePopupBuilder::Build(popups);
+    GoldRewardPopUpBuilder::Build(popups);
     DialogViewBuilder::Build(popups, services.AddComponent<DisplayDialogManager>());
     RatingDialogViewBuilder::Build(popups);
     ConsentDialogBuilder::Build(popups);
 
     ToastViewBuilder::Build(Layer(scene, ToastName, ToastSortingOrder));
+    // Adverts cover everything, the loading screen too.
+    AdViewBuilder::Build(scene);
 
     // It reveals the menu from behind the cover the previous scene's loading screen left.
     LoadingScreenBuilder::BuildForTheGame(scene);

@@ -13,6 +13,9 @@
 #include "posting/publish/PostManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
+#include "scenes/mainmenu/UploadBoardsBuilder.h"
+#include "scenes/mainmenu/RewardServicesBuilder.h"
+#include "scenes/mainmenu/ShopServicesBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/ComingSoonManager.h"
@@ -42,13 +45,16 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     services.AddComponent<ComingSoonManager>();
     services.AddComponent<LocalNotificationsSystem>().playerData = &GameDataAssets::PlayerData();
     services.AddComponent<RatingSystem>().SettingsManager = &settings;
+    ShopServicesBuilder::Build(services);
     services.AddComponent<PostManager>();
+    RewardServicesBuilder::Build(services);
     services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
     auto& bridge = services.AddComponent<GameDataSocialBridge>();
     bridge.playerData = &GameDataAssets::PlayerData();
     bridge.avatarIcons = &GameDataAssets::AvatarIcons();
     EditProfilePanelBuilder::Connect(*services.GetScene());
     BuildRings(services);
+    UploadBoardsBuilder::Build(services);
 }
 
 void MenuServicesBuilder::BuildRings(engine::Node& services) {

@@ -16,9 +16,12 @@
 #include "scenes/mainmenu/BarViewsBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "scenes/mainmenu/panels/ChangeAvatarPanelBuilder.h"
+#include "scenes/mainmenu/panels/DressupPanelBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
+#include "scenes/mainmenu/panels/ShopPanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
+#include "scenes/mainmenu/panels/UploadedImagePanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadPanelBuilder.h"
 #include "scenes/mainmenu/panels/UsernameAndBioDrawerPanelBuilder.h"
 #include "shell/bars/VLBottomButtons.h"
@@ -77,6 +80,12 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &EditProfilePanelBuilder::Build(screen, names[i], navigation);
         } else if (i == ChangeAvatar) {
             nodes[i] = &ChangeAvatarPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::UploadedImagePanel)) {
+            nodes[i] = &UploadedImagePanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::ShopPanel)) {
+            nodes[i] = &ShopPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::DressupPanel)) {
+            nodes[i] = &DressupPanelBuilder::Build(screen, names[i], navigation);
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
         }
@@ -95,6 +104,7 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
         // A dress-up post's captions are those of the story on screen.
         compose->StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
         compose->dressDescriptions = &GameDataAssets::DressCaptions();
+        DressupPanelBuilder::Connect(navigation, *compose);
     }
     views.Register(navigation.Category, CommentsDrawerPanelManager::ViewName, drawer.GetNode());
 

@@ -9,6 +9,8 @@
 #include "core/gamedata/VLGameData.h"
 #include "core/save/PlayerRecord.h"
 #include "engine/ui/Button.h"
+#include "platform/ads/LocalAdMediation.h"
+#include "platform/views/Views.h"
 #include "posting/ContentDoubles.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "posting/compose/UploadImagePanelManager.h"
@@ -16,6 +18,7 @@
 #include "posting/queue/PostQueueManager.h"
 #include "social/drawer/CommentsDrawerPanelManager.h"
 #include "social/drawer/MenuWithFriends.h"
+#include "shell/ads/OpenMediationSO.h"
 #include "social/drawer/TagManager.h"
 
 namespace vellora {
@@ -23,6 +26,7 @@ namespace {
 
 using PanelType = VLNavigationSystem::PanelType;
 using Status = QueuedPost::QueuedPostStatus;
+using Format = platform::LocalAdMediation::Format;
 
 const std::string Compose = "MainMenu/UploadImagePanel/";
 const std::string Frame = Compose + "Content/Picture/Frame/";
@@ -57,7 +61,33 @@ protected:
         queue.memeData = &memes;
         queue.travelData = &travel;
         queue.foodGameData = food;
+        // The upload interstitial has cases of its own below.
+        Mediation().SetReady(Format::Interstitial, false);
         Frames(1);
+    }
+
+    platform::LocalAdMediation& Mediation() { return scope.Services().Device().Ads(); }
+    bool AdvertRequested() {
+        for (const auto& call : Mediation().Records()) {
+            if (call.call == "ShowInterstitial") return true;
+        }
+        return false;
+    }
+    void UploadMeme() {
+        Open(UserPostType::meme);
+        ChooseCaption(0);
+        Tap(Compose + "Content/UploadButton");
+        Frames(30);
+    }
+    // The player is somewhere else than the hub.
+    void LeaveTheHub() {
+        VLNavigationSystem::Instance()->ShowPanel(PanelType::SettingsPanel);
+        platform::Views::Current().Hide("MainMenu", "BottomPanel");
+        Frames(30);
+    }
+    bool OnTheHub() {
+        return VLNavigationSystem::Instance()->currentPanelInt == static_cast<int>(PanelType::UploadPanel) &&
+               Visible("BottomPanel") && !Visible(UploadImagePanelManager::ViewName);
     }
 
     UploadImagePanelManager& Panel() { return *At(Compose).GetComponent<UploadImagePanelManager>(); }
@@ -210,6 +240,43 @@ TEST_F(ComposeTest, TheTagsAreThePanelsOwnCopyAndARemovedTagIsGivenBack) {
     ASSERT_EQ(SlotStatus(0), Status::UPLOADING);
     EXPECT_EQ(PostQueueManager::Instance().Slot(0).PostData()->taggedUsers, std::vector<TaggedUser>{kept});
     EXPECT_TRUE(VLPlayerData::IsMemeTutorialComplete());
+}
+
+TEST_F(ComposeTest, AfterTheMiniGamesTutorialAnUploadPlaysTheInterstitialWhoseCloseLeadsBackToTheHub) {
+    Mediation().SetReady(Format::Interstitial, true);
+    UploadMeme();
+    EXPECT_TRUE(AdvertRequested());
+    ASSERT_TRUE(At("Adverts/AdScreen").ActiveInHierarchy()) << "the advert plays over the hub";
+    EXPECT_TRUE(OnTheHub());
+
+    LeaveTheHub();
+    Tap("Adverts/AdScreen/Card/Skip");
+    Frames(30);
+    EXPECT_TRUE(OnTheHub()) << "the advert's close shows the hub and the bar again";
+}
+
+TEST_F(ComposeTest, BeforeTheMiniGamesTutorialIsDoneNoUploadAsksForAnAdvert) {
+    PlayerRecord::Current().Change([](PlayerCloudData& record) { record.isMiniGamesTutorialComplete = false; });
+    Mediation().SetReady(Format::Interstitial, true);
+    UploadMeme();
+    EXPECT_FALSE(AdvertRequested());
+    EXPECT_FALSE(At("Adverts/AdScreen").ActiveInHierarchy());
+    EXPECT_TRUE(OnTheHub());
+}
+
+TEST_F(ComposeTest, AnUploadWithoutAnAdvertDropsTheHandlerAnEarlierAdvertLeft) {
+    Mediation().SetReady(Format::Interstitial, true);
+    UploadMeme();
+    Tap("Adverts/AdScreen/Card/Skip");
+    Frames(30);
+
+    Mediation().SetReady(Format::Interstitial, false);
+    UploadMeme();
+    EXPECT_EQ(SlotStatus(1), Status::QUEUED);
+    LeaveTheHub();
+    OpenMediationSO::Instance()->onInterstitialClosed.Invoke();
+    Frames(30);
+    EXPECT_FALSE(OnTheHub()) << "no handler of the first upload is left to run";
 }
 
 }  // namespace

@@ -147,19 +147,25 @@ TEST_F(QueueElementTest, ADisabledTileHearsNothingAndCatchesUpWhenEnabled) {
     Queue(0, UserPostType::meme, Status::UPLOADING, Hour);
     QueueElementManager& tile = Tile(0);
     tile.GetNode().SetActive(false);
-    queue->EmptyQueuedPost(0);
+    queue->ResetQueue();
     EXPECT_EQ(tile.inProgressState->Alpha(), 1.0f);
     tile.GetNode().SetActive(true);
     EXPECT_EQ(Alphas(tile), (std::vector<float>{1, 0, 0, 0}));
 }
 
-TEST_F(QueueElementTest, ATapOnAFreeTileStartsItsGamesAndOnAnOccupiedOneNone) {
+TEST_F(QueueElementTest, ATapOnAFreeTileStartsItsGamesAndOnAnOccupiedOneGoesToTheQueue) {
+    std::vector<int> collected;
+    queue->SetRewardSlot(queue->GetNode(), [&collected](const QueuedPost& slot) {
+        collected.push_back(slot.Index);
+        return true;
+    });
     QueueElementManager& tile = Tile(0);
     tile.SelfButtonClicked();
     EXPECT_EQ(gamesStarted, 1);
-    Queue(0, UserPostType::food, Status::UPLOADING, Hour);
+    Queue(0, UserPostType::food, Status::UPLOADED, Hour);
     tile.SelfButtonClicked();
     EXPECT_EQ(gamesStarted, 1);
+    EXPECT_EQ(collected, std::vector<int>{0});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 class BoostDisplay final : public RewardDisplay {
 public:
     std::vector<float> boosts;
+    void CollectStarted() override {}
     void DisplayReward(int) override {}
     void BoostImage(float multiplier) override { boosts.push_back(multiplier); }
 };

@@ -26,6 +26,8 @@ namespace {
 class DisplayDouble final : public RewardDisplay {
 public:
     std::vector<int> displayed;
+    int collects = 0;
+    void CollectStarted() override { ++collects; }
     void DisplayReward(int slot) override { displayed.push_back(slot); }
     void BoostImage(float) override {}
 };
@@ -158,6 +160,7 @@ TEST_F(VLRewardPlayerTest, APictureThatCannotBeHadShowsThePlaceholderSoTheScreen
 
 TEST_F(VLRewardPlayerTest, AFoodPostIsPublishedAsStoredAndPlayedAtOnce) {
     ASSERT_TRUE(player.RewardPlayer(Slot(UserPostType::food, "{}", RewardType::FoodV0)));
+    EXPECT_EQ(display.collects, 1);  // the screen forgets the last collect's published post first
     EXPECT_EQ(display.displayed, (std::vector<int>{1}));
     EXPECT_EQ(PublishedLikes(), (std::vector<std::int32_t>{100, 100}));
 }

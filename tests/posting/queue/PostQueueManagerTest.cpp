@@ -7,19 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "TestEngine.h"
-#include "core/data/DataFolder.h"
 #include "core/gamedata/VLGameData.h"
 #include "core/save/PlayerRecord.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "engine/Node.h"
 #include "engine/Random.h"
-#include "platform/notifications/LocalCategoryNotificationScheduler.h"
 #include "platform/settings/Settings.h"
-#include "posting/ContentDoubles.h"
-#include "posting/queue/PostQueueManager.h"
+#include "posting/queue/PostQueueFixture.h"
 #include "posting/records/DressupPostData.h"
 #include "progression/rewards/RewardManager.h"
 #include "shell/tutorial/TutorialController.h"
@@ -27,80 +22,11 @@
 namespace vellora {
 namespace {
 
+using testing::Hour;
+using testing::Minute;
+using testing::PostQueueTest;
 using Status = QueuedPost::QueuedPostStatus;
 using Statuses = std::vector<Status>;
-using testing::FoodDouble;
-using testing::MemeDouble;
-using testing::TravelDouble;
-
-constexpr std::uint64_t Hour = 3'600'000;
-constexpr std::uint64_t Minute = 60'000;
-
-class PostQueueTest : public testsupport::EngineTest {
-protected:
-    PostQueueTest() {
-        scope.Use<engine::Random>(std::make_shared<engine::SeededRandom>(11));
-        VLGameData::CurrentTaggedUsers.clear();
-        PlayerRecord::Current().Change([](PlayerCloudData& record) {
-            record.isMiniGamesTutorialComplete = true;
-            record.playerLastLevel = 1;
-        });
-        player.ShowNotification(true);
-        RewardManager& rewards = RewardManager::Instance();
-        rewards.goldRewardData = MiniGameRewardBase::Load<GoldRewardData>(DataFolder::Find() / GoldRewardData::DataFile);
-        rewards.followersRewardData =
-            MiniGameRewardBase::Load<FollowersRewardData>(DataFolder::Find() / FollowersRewardData::DataFile);
-        rewards.playerData = &player;
-        pictures.AddToGameItems(0, "Night out", 1, {3, 8}, 4, 2);
-        VLGameData::CurrentDressQuality(DressQuality::Positive);
-    }
-
-    // The queue on a node of the test scene, started (one frame) over whatever the settings hold.
-    PostQueueManager& StartQueue() {
-        engine::Node& node = scene.CreateRoot("Queue");
-        auto& notifications = node.AddComponent<LocalNotificationsSystem>();
-        notifications.playerData = &player;
-        queue = &node.AddComponent<PostQueueManager>();
-        queue->rewardManager = &likes;
-        queue->commentsPlayerData = &comments;
-        queue->gameData = &pictures;
-        queue->memeData = &memes;
-        queue->travelData = &travel;
-        queue->foodGameData = &food;
-        queue->scheduleNotification = &notifications;
-        queue->waitTimes = PostWaitTimes::Load(DataFolder::Find() / PostWaitTimes::DataFile);
-        Frames(1);
-        return *queue;
-    }
-
-    Statuses SlotStatuses() const {
-        Statuses statuses;
-        for (int slot = 0; slot < PostQueueManager::SlotCount; ++slot) statuses.push_back(queue->Slot(slot).Status());
-        return statuses;
-    }
-
-    // The device clock moves on, then the countdowns poll.
-    void Pass(double seconds) {
-        clock->AdvanceSeconds(seconds);
-        Seconds(1.1);
-    }
-
-    std::string CaptionOf(int slot) const { return queue->Slot(slot).PostData()->description; }
-
-    std::shared_ptr<platform::LocalCategoryNotificationScheduler> scheduler =
-        scope.Use<platform::CategoryNotificationScheduler>(
-            std::make_shared<platform::LocalCategoryNotificationScheduler>(std::filesystem::path()));
-    engine::Scene& scene = TestScene();
-    VLPlayerData player;
-    VLRewardManager likes{player};
-    VLCommentsPlayerData comments = VLCommentsPlayerData::Load(DataFolder::Find() / VLCommentsPlayerData::DataFile);
-    VLGameData pictures;
-    MemeDouble memes = MemeDouble::Catalogue(2, 2, 2, 1);
-    TravelDouble travel = TravelDouble::Catalogue(2, 2);
-    engine::Node& foodNode = scene.CreateRoot("Food");
-    FoodDouble& food = foodNode.AddComponent<FoodDouble>();
-    PostQueueManager* queue = nullptr;
-};
 
 TEST_F(PostQueueTest, AnEmptyQueueUploadsAtOnceWithTheKindsWait) {
     StartQueue();
@@ -222,6 +148,7 @@ TEST_F(PostQueueTest, CollectingTheFirstSlotMovesTheOthersUpWithTheirCountdowns)
     const std::uint64_t secondStart = queue->Slot(1).Timer().StartTime();
     const std::uint64_t thirdWait = queue->Slot(2).Timer().WaitTime();
 
+    ASSERT_TRUE(queue->UploadPostAndRewardUser(0, false));
     queue->EmptyQueuedPost(0);
     EXPECT_EQ(SlotStatuses(), (Statuses{Status::UPLOADING, Status::QUEUED, Status::AVAILABLE, Status::AVAILABLE}));
     EXPECT_EQ(CaptionOf(0), "second");

@@ -181,7 +181,7 @@ TEST_F(MainMenuSceneTest, PanelsNotYetBuiltShowTheirTitleInWords) {
         const char* view;
         const char* title;
     } cases[] = {
-        {"HomeScreenPanel", "Home Screen"},  {"ShopPanel", "Shop"},       {"LevelInfo", "Level Info"},
+        {"HomeScreenPanel", "Home Screen"},  {"LevelInfo", "Level Info"},
         {"FeedSinglePostPanel", "Feed Single Post"}, {"FeedPanel", "Feed"}, {"UploadDetails", "Upload Details"},
         {"FeaturePanel", "Feature"},
     };
@@ -256,8 +256,8 @@ TEST_F(MainMenuSceneTest, EveryPopupTemplateHasItsSlotsInOrderOnItsCard) {
         {"QueueUploadInProgressPopUp", 2, 1, 2},
         {"DeveloperMessagePopUp", 0, 0, 2},
         {upload[0], 2, 1, 2},
-        {upload[1], 2, 0, 1},
-        {upload[2], 3, 0, 1},
+        {upload[1], 2, 0, 2},
+        {upload[2], 3, 0, 2},
         {"LevelUpPopUp", 1, 6, 1},
         {"BuyVelloraMoneyPopUp", 3, 0, 2},
         {"BuyCoinsStorePopUp", 1, 0, 7},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/DisplayTime.h"
+#include "core/save/VLPlayerData.h"
 #include "engine/Guard.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "posting/hub/UploadButtonManager.h"
 #include "posting/hub/UploadPanelManager.h"
 #include "posting/queue/PostQueueManager.h"
+#include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/BarViewsBuilder.h"
@@ -26,8 +28,9 @@ namespace {
 
 using ButtonState = UploadButtonManager::UPLOAD_BUTTON_STATE;
 
-constexpr float GameButtonHeight = 170.0f;
-constexpr float TileHeight = 112.0f;
+constexpr float GameButtonHeight = 150.0f;
+constexpr float TileHeight = 100.0f;
+constexpr float BoardHeight = 104.0f;
 constexpr float TileIconSize = 72.0f;
 constexpr float ActionWidth = 150.0f;
 constexpr float SparkleSize = 36.0f;
@@ -68,6 +71,7 @@ UploadPanelManager& UploadPanelBuilder::Build(engine::Node& screen, const std::s
     auto& hub = page.node.AddComponent<UploadPanelManager>();
     hub.queue = &queue;
     hub.navigation = &navigation;
+    hub.playerData = &GameDataAssets::PlayerData();
 
     engine::Node& games = page.content.AddChild("Games");
     UiFactory::Row(games, Look().spacing.medium).SetChildForceExpandWidth(true);
@@ -92,6 +96,11 @@ UploadPanelManager& UploadPanelBuilder::Build(engine::Node& screen, const std::s
     hub.uploadButtons[1]->SetButton(ButtonState::READY_TO_PLAY, engine::Guard(hub, [&hub] { hub.UploadMeme(); }), 0, 0);
     hub.uploadButtons[2]->SetButton(ButtonState::READY_TO_PLAY, engine::Guard(hub, [&hub] { hub.UploadTravel(); }), 0, 0);
     hub.uploadButtons[3]->SetButton(ButtonState::READY_TO_PLAY, engine::Guard(hub, [&hub] { hub.UploadFood(); }), 0, 0);
+
+    // The board's tiles (the weekly premium reward's slots), in a row the upload boards fill.
+    engine::Node& board = page.content.AddChild("Board");
+    UiFactory::Row(board, Look().spacing.small).SetChildAlignment(engine::Alignment::MiddleCenter);
+    UiFactory::Sized(board, -1.0f, BoardHeight);
 
     engine::Node& slots = page.content.AddChild("Slots");
     UiFactory::Column(slots, Look().spacing.small);

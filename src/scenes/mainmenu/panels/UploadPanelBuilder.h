@@ -16,7 +16,8 @@ class VLNavigationSystem;
 // The upload hub (view "UploadPanel"): a page with the four mini-game buttons ("Games": "Dressup", "Meme",
 // "Travel", "Food", each with its four backgrounds, four footers and a countdown) and the four slot tiles of
 // the upload queue ("Slots/Slot0" … "Slot3": the state groups "Default", "InQueue", "InProgress", "Ready", the
-// buttons "UploadNow" with the skip price, "Collect" and "Play", and the sparkle shown while uploading). The hub
+// buttons "UploadNow" with the skip price, "Collect" and "Play", and the sparkle shown while uploading), with the
+// row of the upload board's tiles ("Board") between them. The hub
 // manager sits on the page, so it checks the queue each time the hub is shown.
 class UploadPanelBuilder {
 public:

@@ -102,6 +102,7 @@ TEST_F(UploadPanelSceneTest, AFullQueueMakesTheGamesUnavailableAndSaysSo) {
 }
 
 TEST_F(UploadPanelSceneTest, TheDressUpButtonAsksAboutSarcasmOnceThenShowsTheStory) {
+    VLPlayerData::IsDressupTutorialComplete(true);  // the game's own tutorial would cover its back button
     platform::Views& views = platform::Views::Current();
     views.SetRecording(true);
     const auto newest = [&views](const std::string& name) -> const platform::PopupRecord* {
@@ -127,6 +128,8 @@ TEST_F(UploadPanelSceneTest, TheDressUpButtonAsksAboutSarcasmOnceThenShowsTheSto
 
     ASSERT_TRUE(views.PressPopupButton("StoryPopUp", 0));
     Seconds(0.6);
+    EXPECT_TRUE(Visible("DressupPanel")) << "the story's start opens the dress-up game";
+    Tap("MainMenu/DressupPanel/Header/BackButton");  // and leaving it shows the hub again
     Tap(Hub + "Games/Dressup");
     EXPECT_NE(newest("StoryPopUp"), story) << "the question is asked once: the story comes at once";
 }
