@@ -8,7 +8,6 @@
 #include "core/events/EventManager.h"
 #include "core/gamedata/VLGameData.h"
 #include "core/save/PlayerRecord.h"
-#include "core/singletons/WaitAndExecute.h"
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -338,16 +337,7 @@ void UploadImagePanelManager::CheckFoodTutorial() {
         (playerData && playerData->FoodPostCount() > 0)) {
         return;
     }
-    if (!foodUploadPanelTutorial) return;
-    TutorialController* tutorials = TutorialController::Instance();
-    if (!tutorials) return;
-    if (!tutorials->IsTutorialPlaying()) {
-        tutorials->BeginTutorial(foodUploadPanelTutorial);
-        return;
-    }
-    WaitAndExecute::Instance().ExecuteAfterDelay(TutorialRetryDelay, [tutorial = foodUploadPanelTutorial] {
-        if (TutorialController* later = TutorialController::Instance()) later->BeginTutorial(tutorial);
-    });
+    TutorialController::BeginWhenFree(*this, foodUploadPanelTutorial, TutorialRetryDelay);
 }
 
 }  // namespace vellora

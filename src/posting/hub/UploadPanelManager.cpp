@@ -3,8 +3,6 @@
 #include "core/save/PlayerRecord.h"
 #include "core/save/VLPlayerData.h"
 #include "core/services/Global.h"
-#include "core/singletons/WaitAndExecute.h"
-#include "engine/Guard.h"
 #include "platform/settings/Settings.h"
 #include "platform/views/Views.h"
 #include "posting/hub/UploadButtonManager.h"
@@ -42,15 +40,7 @@ void UploadPanelManager::CheckUploadQueueStatus() {
 }
 
 void UploadPanelManager::StartTutorial(const std::shared_ptr<const Tutorial>& tutorial) {
-    TutorialController* controller = TutorialController::Instance();
-    if (!tutorial || !controller) return;
-    if (controller->IsTutorialPlaying()) {
-        WaitAndExecute::Instance().ExecuteAfterDelay(TutorialRetryDelay, engine::Guard(*this, [tutorial] {
-            if (TutorialController* later = TutorialController::Instance()) later->BeginTutorial(tutorial);
-        }));
-        return;
-    }
-    controller->BeginTutorial(tutorial);
+    TutorialController::BeginWhenFree(*this, tutorial, TutorialRetryDelay);
 }
 
 void UploadPanelManager::CheckForTutorial() {

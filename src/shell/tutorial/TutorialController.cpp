@@ -4,6 +4,7 @@
 
 #include "core/content/AssetManager.h"
 #include "core/events/EventManager.h"
+#include "core/singletons/WaitAndExecute.h"
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -52,6 +53,19 @@ engine::Routine TutorialController::CallAfterSomeDelay(float seconds, std::funct
 void TutorialController::RunLater(float seconds, std::function<void()> action) {
     StopRoutine(pending_);
     pending_ = StartRoutine(CallAfterSomeDelay(seconds, std::move(action)));
+}
+
+void TutorialController::BeginWhenFree(const engine::Object& owner, std::shared_ptr<const Tutorial> tutorial,
+                                       float retryDelay) {
+    TutorialController* controller = Instance();
+    if (!tutorial || !controller) return;
+    if (controller->IsTutorialPlaying()) {
+        WaitAndExecute::Instance().ExecuteAfterDelay(retryDelay, engine::Guard(owner, [tutorial] {
+            if (TutorialController* later = Instance()) later->BeginTutorial(tutorial);
+        }));
+        return;
+    }
+    controller->BeginTutorial(std::move(tutorial));
 }
 
 void TutorialController::BeginTutorial(std::shared_ptr<const Tutorial> tutorial) {

@@ -58,6 +58,10 @@ public:
     // frame: in the next, the tutorial resumes at its stored position (task 0 when none; nothing, logged,
     // when it is already finished).
     void BeginTutorial(std::shared_ptr<const Tutorial> tutorial);
+    // Begins `tutorial` on the scene's controller; while another is still on screen, `retryDelay` seconds later
+    // instead (only while `owner` lives), so the one on screen gets a moment to finish. Nothing without a
+    // tutorial or a controller.
+    static void BeginWhenFree(const engine::Object& owner, std::shared_ptr<const Tutorial> tutorial, float retryDelay);
     // Ends the task on screen and shows the next one, or completes the tutorial after the last.
     void TaskAccomplished();
     // Turns guided tutorials off on this device, takes the tutorial off the screen and announces

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/singletons/WaitAndExecute.h"
 #include "core/util/LargeNumberHelper.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -70,16 +69,8 @@ void VLDressupPanelManager::BeginTutorial() {
     }
     const auto& tutorial =
         VLPlayerData::gender() == VLPlayerData::Gender::Male ? dressupMaleTutorial : dressupFemaleTutorial;
-    TutorialController* controller = TutorialController::Instance();
-    if (!tutorial || !controller) return;
     // A tutorial still on screen (the hub's, which led here) gets a moment to finish; then this one takes over.
-    if (controller->IsTutorialPlaying()) {
-        WaitAndExecute::Instance().ExecuteAfterDelay(TutorialRetryDelay, engine::Guard(*this, [tutorial] {
-            if (TutorialController* later = TutorialController::Instance()) later->BeginTutorial(tutorial);
-        }));
-        return;
-    }
-    controller->BeginTutorial(tutorial);
+    TutorialController::BeginWhenFree(*this, tutorial, TutorialRetryDelay);
 }
 
 void VLDressupPanelManager::RefreshCart() {
