@@ -23,7 +23,8 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       backgrounds_(VLLocationData::Load(dataFolder / VLLocationData::DataFile, dataFolder / ArtFolder)),
       dressCaptions_(DressDescriptions_Container::Load(dataFolder / DressDescriptions_Container::DataFile)),
       galleryStorage_(VLGalleryStorageData::Load(dataFolder / VLGalleryStorageData::DataFile)),
-      adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)) {
+      adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)),
+      food_(FoodGameAssets::Load(dataFolder)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;

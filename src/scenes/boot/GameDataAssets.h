@@ -11,6 +11,7 @@
 #include "core/rings/RingAssets.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/ServiceSlot.h"
+#include "minigames/food/FoodGameAssets.h"
 #include "posting/comments/DressDescriptions_Container.h"
 #include "posting/comments/VLCommentsPlayerData.h"
 #include "posting/gallery/VLDisplayImageData.h"
@@ -89,6 +90,8 @@ public:
     static VLDisplayImageData& DisplayImage() { return Current().displayImage_; }
     // When and where ads show; also OpenMediationSO::Instance().
     static OpenMediationSO& AdSettings() { return *Current().adSettings_; }
+    // The food table game's catalogue, layer pictures, post texts and tutorials.
+    static FoodGameAssets& Food() { return Current().food_; }
 
 private:
     VLPlayerData playerData_;
@@ -113,6 +116,7 @@ private:
     VLGalleryStorageData galleryStorage_;
     VLDisplayImageData displayImage_;
     std::shared_ptr<OpenMediationSO> adSettings_;
+    FoodGameAssets food_;
 };
 
 }  // namespace vellora

@@ -17,6 +17,7 @@
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "scenes/mainmenu/panels/ChangeAvatarPanelBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/FoodGamePanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadPanelBuilder.h"
@@ -77,6 +78,8 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &EditProfilePanelBuilder::Build(screen, names[i], navigation);
         } else if (i == ChangeAvatar) {
             nodes[i] = &ChangeAvatarPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::FoodGamePanel)) {
+            nodes[i] = &FoodGamePanelBuilder::Build(screen, names[i], navigation);
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
         }
@@ -95,6 +98,7 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
         // A dress-up post's captions are those of the story on screen.
         compose->StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
         compose->dressDescriptions = &GameDataAssets::DressCaptions();
+        FoodGamePanelBuilder::Connect(navigation, *compose);
     }
     views.Register(navigation.Category, CommentsDrawerPanelManager::ViewName, drawer.GetNode());
 
