@@ -40,15 +40,18 @@ protected:
     }
     // Every topic of the course: the next option, added while the topic takes more, until Continue takes a tap.
     void BuildCourse() {
-        for (int step = 0; step < 40 && !Interactable(Customise + "ContinueBtn"); ++step) {
-            ASSERT_EQ(Play("tap " + Customise + "Scroll/Next\nwait 0.5\n"), 0) << err.str();
-            if (Interactable(Customise + "Actions/addButton")) ASSERT_EQ(Play("tap " + Customise + "Actions/addButton\n"), 0) << err.str();
+        for (int step = 0; step < 40; ++step) {
             if (Interactable(Customise + "ContinueBtn")) {
                 ASSERT_EQ(Play("tap " + Customise + "ContinueBtn\nwait 0.2\n"), 0) << err.str();
                 if (!At(Customise).ActiveInHierarchy()) return;
+                continue;
+            }
+            ASSERT_EQ(Play("tap " + Customise + "Scroll/Next\nwait 0.5\n"), 0) << err.str();
+            if (Interactable(Customise + "Actions/addButton")) {
+                ASSERT_EQ(Play("tap " + Customise + "Actions/addButton\n"), 0) << err.str();
             }
         }
-        ASSERT_EQ(Play("tap " + Customise + "ContinueBtn\nwait 0.2\n"), 0) << err.str();
+        FAIL() << "the course did not finish";
     }
 
     const std::string Game = "MainMenu/FoodGamePanel/Content/";
@@ -80,10 +83,8 @@ TEST_F(FoodGameEndToEndTest, ALunchIsBuiltEatenCaptionedAndQueued) {
                    "tap " + Game + "Table/EatingFinishBtn\nwait 0.2\n"),
               0)
         << err.str();
-    const auto warnings = platform::Views::Current().GetPopup("WarningMessagePopUp");
-    ASSERT_TRUE(warnings);
     EXPECT_FALSE(Visible("UploadImagePanel"));
-    ASSERT_EQ(Play("popup WarningMessagePopUp\n"), 0) << err.str();  // the reminder goes
+    EXPECT_TRUE(platform::Views::Current().PressPopupButton("WarningMessagePopUp", 0)) << "the reminder shows";
     EXPECT_EQ(FoodGameDataManager::StoredPostData(), "");
 
     ASSERT_EQ(Play("tap " + Game + "Table/Board/Seat0/Touch_Food1\n"

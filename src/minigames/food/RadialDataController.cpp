@@ -17,23 +17,25 @@ engine::Button* SlotButton(const engine::Ref<engine::Node>& slot) {
     return slot ? slot->GetComponent<engine::Button>() : nullptr;
 }
 
+// The slot shows the option: its picture (child 0), its name (child 1), its index for the food game.
+void Show(engine::Node* slot, const RadialDataController::ItemData& data) {
+    if (!slot) return;
+    if (auto* image = slot->Child(0) ? slot->Child(0)->GetComponent<engine::Image>() : nullptr) {
+        image->SetArtFile(data.Image);
+    }
+    if (auto* label = slot->Child(1) ? slot->Child(1)->GetComponent<engine::Text>() : nullptr) {
+        label->SetText(data.Name);
+    }
+    if (auto* handler = slot->GetComponent<RadialItemHandler>()) handler->MyIndex = data.ID;
+}
+
 }  // namespace
 
 void RadialDataController::PrepareRadial() {
     activeItemIndex = 1;
     ActiveItemDataIndex = 2;
     if (auto* layout = _radialLayout.Get()) layout->SetStartAngle(PreparedAngle);
-    for (std::size_t a = 0; a < ItemDatas.size() && a < Items.size(); ++a) {
-        engine::Node* slot = Items[a].Get();
-        if (!slot) continue;
-        if (auto* image = slot->Child(0) ? slot->Child(0)->GetComponent<engine::Image>() : nullptr) {
-            image->SetArtFile(ItemDatas[a].Image);
-        }
-        if (auto* label = slot->Child(1) ? slot->Child(1)->GetComponent<engine::Text>() : nullptr) {
-            label->SetText(ItemDatas[a].Name);
-        }
-        if (auto* handler = slot->GetComponent<RadialItemHandler>()) handler->MyIndex = ItemDatas[a].ID;
-    }
+    for (std::size_t a = 0; a < ItemDatas.size() && a < Items.size(); ++a) Show(Items[a].Get(), ItemDatas[a]);
     SetButtons(true);
     if (auto* button = SlotButton(Items[1])) button->SetInteractable(true);
 }
@@ -81,16 +83,7 @@ void RadialDataController::Refill(bool next) {
         return;  // five: every slot holds its own option
     }
     ActiveItemDataIndex = Wrap(ActiveItemDataIndex + step, count);
-    const ItemData& data = ItemDatas[static_cast<std::size_t>(ActiveItemDataIndex)];
-    if (engine::Node* slot = Items[static_cast<std::size_t>(indexToChange)].Get()) {
-        if (auto* handler = slot->GetComponent<RadialItemHandler>()) handler->MyIndex = data.ID;
-        if (auto* image = slot->Child(0) ? slot->Child(0)->GetComponent<engine::Image>() : nullptr) {
-            image->SetArtFile(data.Image);
-        }
-        if (auto* label = slot->Child(1) ? slot->Child(1)->GetComponent<engine::Text>() : nullptr) {
-            label->SetText(data.Name);
-        }
-    }
+    Show(Items[static_cast<std::size_t>(indexToChange)].Get(), ItemDatas[static_cast<std::size_t>(ActiveItemDataIndex)]);
     _movingNext = next;
 }
 
