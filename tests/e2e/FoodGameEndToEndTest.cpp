@@ -87,7 +87,7 @@ TEST_F(FoodGameEndToEndTest, ALunchIsBuiltEatenCaptionedAndQueued) {
     EXPECT_TRUE(platform::Views::Current().PressPopupButton("WarningMessagePopUp", 0)) << "the reminder shows";
     EXPECT_EQ(FoodGameDataManager::StoredPostData(), "");
 
-    ASSERT_EQ(Play("tap " + Game + "Table/Board/Seat0/Touch_Food1\n"
+    ASSERT_EQ(Play("wait 0.5\ntap " + Game + "Table/Board/Seat0/Touch_Food1\n"
                    "tap " + Game + "Table/Board/Seat1/Touch_Food2\n"
                    "tap " + Game + "Table/Board/Seat2/Touch_Drink\n"
                    "wait 2.5\n"),

@@ -83,7 +83,10 @@ void BuildOffer(engine::Node& content, FoodGameManager& game) {
     game.PannelTittle = &Heading(screen, "Heading");
     for (int i = 0; i < 3; ++i) {
         engine::Node& node = screen.AddChild("Foodbtn" + std::to_string(i));
-        UiFactory::Picture(node, Look().card.sprite);
+        UiFactory::HitArea(node);
+        engine::Node& card = UiFactory::Fill(node, "Card");
+        UiFactory::Picture(card, Look().card.sprite);
+        card.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
         UiFactory::Row(node, Look().spacing.medium, engine::Padding::All(Look().spacing.small))
             .SetChildAlignment(engine::Alignment::MiddleLeft);
         auto& button = node.AddComponent<engine::Button>();
@@ -109,6 +112,7 @@ RadialDataController& BuildCarousel(engine::Node& screen, FoodGameManager& game)
     for (int s = 0; s < RadialDataController::SlotCount; ++s) {
         engine::Node& slot = node.AddChild("Slot" + std::to_string(s));
         slot.Rect().sizeDelta = {SlotSize, SlotSize};
+        UiFactory::HitArea(slot);
         UiFactory::Picture(UiFactory::Fill(slot, "Picture"), "");
         engine::Node& label = UiFactory::Pinned(slot, "Label", {0.5f, 1.0f}, {SlotSize * 1.4f, 28.0f}, {0.0f, 0.0f});
         UiFactory::Label(label, "", TextStyle::Caption, Look().card.titleColor);
@@ -158,7 +162,7 @@ void BuildCustomise(engine::Node& content, FoodGameManager& game) {
 // A plate of the table: its mat (the seat's first child), the plate that is eaten (its picture, then the place
 // the built food moves to) and the touch area over them.
 void BuildSeat(engine::Node& table, std::size_t course, engine::Vector2 anchor, FoodGameManager& game) {
-    constexpr float SeatSize = 210.0f;
+    constexpr float SeatSize = 180.0f;
     engine::Node& seat = UiFactory::Pinned(table, "Seat" + std::to_string(course), anchor, {SeatSize, SeatSize});
     seat.Rect().anchorMin = seat.Rect().anchorMax = anchor;
     UiFactory::Fill(seat, "Cover").AddComponent<engine::Image>().SetArtFile(FoodGameAssets::CoverArt);
@@ -195,9 +199,9 @@ void BuildTable(engine::Node& content, FoodGameManager& game) {
     engine::Node& table = screen.AddChild("Board");
     UiFactory::Sized(table, -1.0f, TableHeight);
     UiFactory::Fill(table, "TableImage").AddComponent<engine::Image>().SetArtFile(FoodGameAssets::TableArt);
-    BuildSeat(table, 0, {0.27f, 0.32f}, game);
-    BuildSeat(table, 1, {0.73f, 0.32f}, game);
-    BuildSeat(table, 2, {0.5f, 0.72f}, game);
+    BuildSeat(table, 0, {0.2f, 0.25f}, game);
+    BuildSeat(table, 1, {0.8f, 0.25f}, game);
+    BuildSeat(table, 2, {0.5f, 0.8f}, game);
     for (std::size_t c = 0; c < 3; ++c) {
         for (std::size_t other = 0; other < 3; ++other) game.FoodEating_Touch[c]->FoodModels[other] = game.FoodPlaces[other];
     }
