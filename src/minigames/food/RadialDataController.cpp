@@ -108,9 +108,14 @@ void RadialDataController::Update() {
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
         switch (touch.phase) {
-            case engine::TouchPhase::Began: _touchStartPosition = _touchEndPosition = touch.position; break;
+            case engine::TouchPhase::Began:
+                _touchStartPosition = _touchEndPosition = touch.position;
+                touchBegan_ = true;
+                break;
             case engine::TouchPhase::Moved: _touchEndPosition = touch.position; break;
             case engine::TouchPhase::Ended: {
+                if (!touchBegan_) break;
+                touchBegan_ = false;
                 // The moves of the frame that lifts the finger arrive with the release.
                 _touchEndPosition = touch.position;
                 const float swipe = _touchStartPosition.x - _touchEndPosition.x;

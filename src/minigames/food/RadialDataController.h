@@ -47,6 +47,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override { touchBegan_ = false; }
 
 private:
     void Move(bool next);
@@ -64,6 +65,8 @@ private:
     bool _movingNext = true;
     float _t = 0.0f;
     bool moving_ = false;
+    // A finger that went down while the ring was not shown (the tap that opened it) is no swipe of the ring.
+    bool touchBegan_ = false;
 };
 
 }  // namespace vellora

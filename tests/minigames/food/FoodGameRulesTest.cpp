@@ -9,6 +9,7 @@
 #include "TestEngine.h"
 #include "core/data/DataFolder.h"
 #include "engine/Node.h"
+#include "engine/input/Input.h"
 #include "engine/layout/RadialLayout.h"
 #include "minigames/food/FoodGameAssets.h"
 #include "minigames/food/FoodGameDataManager.h"
@@ -155,6 +156,23 @@ TEST_F(FoodCarouselTest, AMoveAskedForDuringAMoveIsIgnored) {
     Frames(30);
     EXPECT_EQ(Front(ring), 2);
     EXPECT_FLOAT_EQ(layout->StartAngle(), RadialDataController::PreparedAngle + RadialDataController::SlotAngle);
+}
+
+TEST_F(FoodCarouselTest, ASwipeOfMoreThanEightyUnitsToTheLeftTurnsTheRing) {
+    RadialDataController& ring = Ring(3);
+    const auto swipe = [this](float distance) {
+        engine::Input::PointerDown({300.0f, 100.0f});
+        Frames(2);
+        engine::Input::PointerMove({300.0f - distance, 100.0f});
+        engine::Input::PointerUp({300.0f - distance, 100.0f});
+        Frames(30);
+    };
+    swipe(80.0f);
+    EXPECT_EQ(Front(ring), 1);
+    swipe(81.0f);
+    EXPECT_EQ(Front(ring), 2);
+    swipe(-81.0f);
+    EXPECT_EQ(Front(ring), 1);
 }
 
 }  // namespace

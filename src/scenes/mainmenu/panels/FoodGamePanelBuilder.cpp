@@ -29,14 +29,15 @@ namespace vellora {
 
 namespace {
 
-constexpr float FoodHeight = 250.0f;
-constexpr float CarouselHeight = 210.0f;
-constexpr float SlotSize = 96.0f;
-constexpr engine::Vector2 RingRadius{150.0f, 52.0f};
+constexpr float FoodHeight = 190.0f;
+constexpr float CarouselHeight = 180.0f;
+constexpr float SlotSize = 84.0f;
+constexpr engine::Vector2 RingRadius{150.0f, 40.0f};
 constexpr float RingBackScale = 0.6f;
 // The ring's front is at its bottom: slot 1 stands there at the start angle the carousel prepares.
 constexpr float RingOffset = -90.0f - RadialDataController::PreparedAngle + RadialDataController::SlotAngle;
 constexpr float OfferIconSize = 96.0f;
+constexpr const char* NextArt = "food/next.svg";
 constexpr float TableHeight = 470.0f;
 constexpr float EatLength = 0.6f;
 constexpr std::array<const char*, 6> MealTimes{"Breakfast", "Brunch", "Lunch", "Linner", "Dinner", "Supper"};
@@ -113,8 +114,9 @@ RadialDataController& BuildCarousel(engine::Node& screen, FoodGameManager& game)
         engine::Node& slot = node.AddChild("Slot" + std::to_string(s));
         slot.Rect().sizeDelta = {SlotSize, SlotSize};
         UiFactory::HitArea(slot);
-        UiFactory::Picture(UiFactory::Fill(slot, "Picture"), "");
-        engine::Node& label = UiFactory::Pinned(slot, "Label", {0.5f, 1.0f}, {SlotSize * 1.4f, 28.0f}, {0.0f, 0.0f});
+        // A slot no option has reached yet shows an empty plate.
+        UiFactory::Fill(slot, "Picture").AddComponent<engine::Image>().SetArtFile(FoodGameAssets::PlateArt);
+        engine::Node& label = UiFactory::Pinned(slot, "Label", {0.5f, 1.0f}, {SlotSize * 2.0f, 28.0f}, {0.0f, 0.0f});
         UiFactory::Label(label, "", TextStyle::Caption, Look().card.titleColor);
         label.Rect().anchorMin = label.Rect().anchorMax = {0.5f, 0.0f};
         auto& button = slot.AddComponent<engine::Button>();
@@ -133,6 +135,7 @@ void BuildCustomise(engine::Node& content, FoodGameManager& game) {
     UiFactory::Sized(food, FoodHeight, FoodHeight);
     game.FoodParent = &food;
     game.CurrentTopicname = &Heading(screen, "Topic", TextStyle::Body);
+    game.CurrentTopicname->SetBold(true);
     game.topicSelectedIndicator = &Heading(screen, "Counter", TextStyle::Caption);
     RadialDataController& carousel = BuildCarousel(screen, game);
     game.radialController = &carousel;
@@ -144,7 +147,7 @@ void BuildCustomise(engine::Node& content, FoodGameManager& game) {
     previous.onClick.AddListener(engine::Guard(carousel, [&carousel] { carousel.PreviousClicked(); }));
     engine::Button& next = UiFactory::RoundButton(scroll.AddChild("Next"), Look().header.backSprite, "IconBack",
                                                   Look().header.backSize);
-    next.GetNode().Rect().rotation = 180.0f;
+    if (engine::Node* icon = next.GetNode().Find("Icon")) icon->GetComponent<engine::Image>()->SetArtFile(NextArt);
     next.onClick.AddListener(engine::Guard(carousel, [&carousel] { carousel.NextClicked(); }));
     carousel.ScrollBtn = {&next.GetNode(), &previous.GetNode()};
 
