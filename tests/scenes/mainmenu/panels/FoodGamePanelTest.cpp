@@ -156,6 +156,8 @@ TEST_F(FoodGamePanelTest, TheTutorialMealIsCustomisedEatenAndStored) {
     game->PressContinue();
     ASSERT_EQ(game->FoodNumber(), 4);
     ASSERT_TRUE(At(Content + "Table").ActiveInHierarchy());
+    engine::Node& thirdPlate = At(Content + "Table/Board/Seat2/Plate/PlateImage");
+    EXPECT_FALSE(thirdPlate.ActiveSelf()) << "a drink stands on no plate";
 
     // The photo keeps the finish button off for 3.8 s.
     Seconds(3.6);
@@ -180,6 +182,7 @@ TEST_F(FoodGamePanelTest, TheTutorialMealIsCustomisedEatenAndStored) {
               R"({"id":26,"toppings":[{"toppingId":0,"childIds":[1]},{"toppingId":1,"childIds":[0,2]}]}],"foodTime":0})");
     EXPECT_EQ(plate0.ClickCount, 0);
     EXPECT_EQ(drink.ClickCount, 0);
+    EXPECT_TRUE(thirdPlate.ActiveSelf()) << "the next meal's third course may need its plate";
     EXPECT_TRUE(platform::Views::Current().IsVisible("MainMenu", "UploadImagePanel"));
 }
 
