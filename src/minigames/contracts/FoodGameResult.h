@@ -22,8 +22,8 @@ public:
     virtual void CurrentPostDescription(std::string description) = 0;
     virtual void CurrentTaggedUsers(std::vector<TaggedUser> users) = 0;
 
-    // `count` comment texts for the meal `postData`, or for the stored meal when none is given; with neither it
-    // throws std::runtime_error "no cached post data found!".
+    // `count` comment texts for the meal `postData`, or for the stored meal when none is given; with neither
+    // (or a stored meal that cannot be read) it logs "no cached post data found!" and gives none.
     virtual std::vector<std::string> GenerateComments(int count, const std::optional<FoodPostData>& postData) = 0;
     // `count` caption texts for the meal, by the same rule.
     virtual std::vector<std::string> GenerateDescriptions(int count, const std::optional<FoodPostData>& postData) = 0;

@@ -9,8 +9,8 @@ namespace vellora {
 // mini-games implement it.
 class FoodTableDrawer : public engine::Component {
 public:
-    // The meal may come from another player: a food, topping or option id outside the food catalogue is refused
-    // with std::out_of_range before any course is drawn.
+    // The meal may come from another player: a food, topping, slot, option or picture outside the food catalogue
+    // is left out of the picture (and logged), and the rest is drawn.
     virtual void CreateFoodTableImage(const FoodPostData& postData) = 0;
 };
 

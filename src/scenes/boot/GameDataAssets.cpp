@@ -27,7 +27,8 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       galleryStorage_(VLGalleryStorageData::Load(dataFolder / VLGalleryStorageData::DataFile)),
       boardDesign_(GalleryPanelDesignData::Load(dataFolder / GalleryPanelDesignData::DataFile)),
       adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)),
-      shop_(VLShopData::Load(dataFolder / VLShopData::DataFile)) {
+      shop_(VLShopData::Load(dataFolder / VLShopData::DataFile)),
+      food_(FoodGameAssets::Load(dataFolder)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;

@@ -11,6 +11,7 @@
 #include "core/rings/RingAssets.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/ServiceSlot.h"
+#include "minigames/food/FoodGameAssets.h"
 #include "posting/comments/DressDescriptions_Container.h"
 #include "posting/comments/VLCommentsPlayerData.h"
 #include "posting/gallery/VLDisplayImageData.h"
@@ -100,6 +101,8 @@ public:
     static OpenMediationSO& AdSettings() { return *Current().adSettings_; }
     // The shop's price tables.
     static const VLShopData& Shop() { return Current().shop_; }
+    // The food table game's catalogue, layer pictures, post texts and tutorials.
+    static FoodGameAssets& Food() { return Current().food_; }
 
 private:
     VLPlayerData playerData_;
@@ -128,6 +131,7 @@ private:
     VLDisplayImageData displayImage_;
     std::shared_ptr<OpenMediationSO> adSettings_;
     VLShopData shop_;
+    FoodGameAssets food_;
 };
 
 }  // namespace vellora

@@ -18,6 +18,7 @@
 #include "scenes/mainmenu/panels/ChangeAvatarPanelBuilder.h"
 #include "scenes/mainmenu/panels/DressupPanelBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/FoodGamePanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
 #include "scenes/mainmenu/panels/ShopPanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
@@ -86,6 +87,8 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &ShopPanelBuilder::Build(screen, names[i], navigation);
         } else if (i == static_cast<int>(PanelType::DressupPanel)) {
             nodes[i] = &DressupPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::FoodGamePanel)) {
+            nodes[i] = &FoodGamePanelBuilder::Build(screen, names[i], navigation);
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
         }
@@ -105,6 +108,7 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
         compose->StoryManager = navigation.GetNode().GetComponent<VLStoryManager>();
         compose->dressDescriptions = &GameDataAssets::DressCaptions();
         DressupPanelBuilder::Connect(navigation, *compose);
+        FoodGamePanelBuilder::Connect(navigation, *compose);
     }
     views.Register(navigation.Category, CommentsDrawerPanelManager::ViewName, drawer.GetNode());
 

@@ -101,6 +101,8 @@ protected:
     // Whether the player has a way on from what the screen shows: a tab of the bottom bar, the back button of a
     // shown page, or a button of a popup or dialog, that a tap reaches.
     bool HasWayOn() {
+        // A guided tutorial's task takes the next tap itself.
+        if (const auto* tutorial = TutorialController::Instance(); tutorial && tutorial->IsTutorialPlaying()) return true;
         for (const char* tab : Tabs) {
             if (engine::Input::TakesTap(At(std::string(Menu) + "/BottomPanel/" + tab))) return true;
         }
