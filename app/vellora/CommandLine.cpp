@@ -20,6 +20,7 @@ Options CommandLine::Parse(int argc, const char* const argv[]) {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> deviceDir;
     std::optional<std::filesystem::path> servicesDb;
+    bool askedHeadless = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument == "--help") {
@@ -27,6 +28,9 @@ Options CommandLine::Parse(int argc, const char* const argv[]) {
             return options;
         } else if (argument == "--headless") {
             options.headless = true;
+            askedHeadless = true;
+        } else if (argument == "--window") {
+            options.window = true;
         } else if (argument == "--data-dir") {
             dataDir = TakeValue(argc, argv, i);
         } else if (argument == "--device") {
@@ -43,6 +47,10 @@ Options CommandLine::Parse(int argc, const char* const argv[]) {
         } else {
             throw CommandLineError("unexpected argument " + std::string(argument));
         }
+    }
+    if (options.window) {
+        if (askedHeadless) throw CommandLineError("--window and --headless cannot go together");
+        options.headless = false;
     }
     options.dataDir = dataDir ? *dataDir : DefaultDataDir();
     if (options.dataDir.empty()) {
@@ -74,9 +82,12 @@ std::string CommandLine::Usage() {
            "  --services DB      the local online services' database (default: services.db of the data folder)\n"
            "  --scene NAME       start in the scene NAME instead of the first scene\n"
            "  --script FILE|-    run headless, driven by the commands in FILE (- for standard input)\n"
+           "  --window           with --script: run the script in the window, with sound\n"
            "\n"
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
            "  tap PATH               tap the node at PATH and run one frame\n"
+           "  drag PATH DX DY        press at the centre of the node at PATH, move DX, DY canvas units (y up)\n"
+           "                         over 10 frames and release (DY < 0 at a list's top pulls it to refresh)\n"
            "  type PATH TEXT         type TEXT into the node at PATH and run one frame\n"
            "  frames N               run N frames of 1/60 s\n"
            "  wait SECONDS           run frames of 1/60 s until SECONDS have passed\n"
@@ -84,6 +95,7 @@ std::string CommandLine::Usage() {
            "  expect-text PATH TEXT  check that the active node at PATH shows TEXT exactly\n"
            "  screenshot FILE        save the screen as a PNG picture\n"
            "  tree                   print every active node as one line of JSON\n"
+           "  sounds                 print what was asked to play since the last sounds, as one line of JSON\n"
            "  quit                   end the run\n"
            "PATH is the node's scene path (Screen/Panel/Button); write it in double quotes when a name holds\n"
            "spaces (\\\" and \\\\ inside). TEXT is the rest of the line as it stands.\n"

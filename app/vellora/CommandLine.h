@@ -10,6 +10,7 @@ namespace vellora {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool window = false;  // a script runs in the window (with sound) instead of headless
     std::filesystem::path dataDir;
     std::filesystem::path deviceDir;
     std::filesystem::path servicesDb;

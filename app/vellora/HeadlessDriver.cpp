@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutRebuilder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/views/Views.h"
 #include "shell/popups/MessagePopupManager.h"
 
@@ -90,6 +91,7 @@ bool HeadlessDriver::RunLine(ScriptLine& line) {
     using Command = void (HeadlessDriver::*)(ScriptLine&);
     static const std::map<std::string, Command> commands = {
         {"tap", &HeadlessDriver::Tap},
+        {"drag", &HeadlessDriver::Drag},
         {"type", &HeadlessDriver::Type},
         {"frames", &HeadlessDriver::Frames},
         {"wait", &HeadlessDriver::Wait},
@@ -97,6 +99,7 @@ bool HeadlessDriver::RunLine(ScriptLine& line) {
         {"expect-text", &HeadlessDriver::ExpectText},
         {"screenshot", &HeadlessDriver::Screenshot},
         {"tree", &HeadlessDriver::Tree},
+        {"sounds", &HeadlessDriver::Sounds},
         {"toast", &HeadlessDriver::Toast},
         {"popup", &HeadlessDriver::Popup},
     };
@@ -121,25 +124,52 @@ engine::Node& HeadlessDriver::NodeAt(const std::string& path) const {
 
 void HeadlessDriver::Step() { engine_.Step(FrameSeconds); }
 
+std::string HeadlessDriver::Unreachable(const engine::Node& node) {
+    if (!node.ActiveInHierarchy()) return " (it is not active)";
+    engine::Node* top = engine::Input::RaycastTopmost(node.WorldRect().Center());
+    if (top && top != &node && !node.IsAncestorOf(*top)) return " (" + Quoted(top->Path()) + " covers it)";
+    return "";
+}
+
+void HeadlessDriver::StepUntilInputTaken() {
+    do {
+        Step();
+    } while (engine::Input::HasPendingEvents());
+}
+
 void HeadlessDriver::Tap(ScriptLine& line) {
     std::string path = line.Word("node path");
     line.End();
     engine::Node& node = NodeAt(path);
-    if (!engine::Input::TakesTap(node)) {
-        std::string reason;
-        if (!node.ActiveInHierarchy()) {
-            reason = " (it is not active)";
-        } else if (engine::Node* top = engine::Input::RaycastTopmost(node.WorldRect().Center());
-                   top && top != &node && !node.IsAncestorOf(*top)) {
-            reason = " (" + Quoted(top->Path()) + " covers it)";
-        }
-        throw ScriptError("node " + Quoted(path) + " takes no tap" + reason);
-    }
+    if (!engine::Input::TakesTap(node)) throw ScriptError("node " + Quoted(path) + " takes no tap" + Unreachable(node));
     // The press and the release land in frames of their own, as a finger's do.
     engine::Input::TapNode(node);
-    do {
-        Step();
-    } while (engine::Input::HasPendingEvents());
+    StepUntilInputTaken();
+}
+
+void HeadlessDriver::Drag(ScriptLine& line) {
+    std::string path = line.Word("node path");
+    const float dx = line.Distance("drag DX");
+    const float dy = line.Distance("drag DY");
+    line.End();
+    engine::Node& node = NodeAt(path);
+    std::string reason = Unreachable(node);
+    if (reason.empty() && !engine::Input::RaycastTopmost(node.WorldRect().Center())) {
+        reason = " (nothing there takes the pointer)";
+    }
+    if (!reason.empty()) throw ScriptError("node " + Quoted(path) + " takes no drag" + reason);
+    // A finger's drag: pressed in one frame, moving a little in each of the next, lifted at the end.
+    constexpr int Moves = 10;
+    const engine::Vector2 from = node.WorldRect().Center();
+    engine::Input::PointerDown(from);
+    StepUntilInputTaken();
+    for (int move = 1; move <= Moves; ++move) {
+        const float done = static_cast<float>(move) / Moves;
+        engine::Input::PointerMove({from.x + dx * done, from.y + dy * done});
+        StepUntilInputTaken();
+    }
+    engine::Input::PointerUp({from.x + dx, from.y + dy});
+    StepUntilInputTaken();
 }
 
 void HeadlessDriver::Type(ScriptLine& line) {
@@ -151,9 +181,7 @@ void HeadlessDriver::Type(ScriptLine& line) {
     // A tap focuses the field, as a finger's would; the text is typed into it after, at the end of its text.
     engine::Input::TapNode(node);
     engine::Input::TypeText(std::move(text));
-    do {
-        Step();
-    } while (engine::Input::HasPendingEvents());
+    StepUntilInputTaken();
 }
 
 void HeadlessDriver::Frames(ScriptLine& line) {
@@ -237,6 +265,25 @@ void HeadlessDriver::Tree(ScriptLine& line) {
         for (auto& root : scene->Roots()) AddActive(*root, nodes);
     }
     out_ << Json(nodes) << std::endl;
+}
+
+void HeadlessDriver::Sounds(ScriptLine& line) {
+    line.End();
+    const auto& records = platform::AudioManager::Current().Records();
+    nlohmann::ordered_json plays = nlohmann::ordered_json::array();
+    for (std::size_t i = soundsShown_; i < records.size(); ++i) {
+        const platform::AudioRecord& record = records[i];
+        if (record.action != platform::AudioRecord::Action::Play) continue;
+        plays.push_back({{"name", record.sound},
+                         {"source", record.source},
+                         {"bus", record.bus},
+                         {"volume", record.volume},
+                         {"muted", record.muted},
+                         {"found", record.found},
+                         {"heard", record.heard}});
+    }
+    soundsShown_ = records.size();
+    out_ << Json(plays) << std::endl;
 }
 
 }  // namespace vellora

@@ -27,6 +27,11 @@ std::shared_ptr<engine::ManualClock> HeadlessFrontEnd::ScriptClock() {
 }
 
 int HeadlessFrontEnd::RunScript(const std::string& scene, const std::string& file, engine::ManualClock& clock) {
+    return RunScriptOn(engine_, *renderer_, scene, file, clock);
+}
+
+int HeadlessFrontEnd::RunScriptOn(engine::Engine& engine, engine::Renderer& renderer, const std::string& scene,
+                                  const std::string& file, engine::ManualClock& clock) {
     std::ifstream opened;
     if (file != "-") {
         opened.open(file);
@@ -37,8 +42,8 @@ int HeadlessFrontEnd::RunScript(const std::string& scene, const std::string& fil
     }
     std::istream& script = file == "-" ? std::cin : opened;
 
-    engine_.Scenes().LoadScene(scene);
-    return HeadlessDriver(engine_, *renderer_, clock, std::cout, std::cerr).Run(script);
+    engine.Scenes().LoadScene(scene);
+    return HeadlessDriver(engine, renderer, clock, std::cout, std::cerr).Run(script);
 }
 
 }  // namespace vellora

@@ -26,6 +26,9 @@ public:
     // Starts `scene` and runs the script in `file` ("-": standard input) through the headless driver, which moves
     // `clock` (the run's device clock); returns the exit status.
     int RunScript(const std::string& scene, const std::string& file, engine::ManualClock& clock);
+    // The same on any render stage (the window's too).
+    static int RunScriptOn(engine::Engine& engine, engine::Renderer& renderer, const std::string& scene,
+                           const std::string& file, engine::ManualClock& clock);
 
 private:
     engine::Engine& engine_;

@@ -74,6 +74,16 @@ double ScriptLine::SecondsAhead(const std::string& what) {
     return ParseSeconds(std::string_view(word).substr(1), what, word);
 }
 
+float ScriptLine::Distance(const std::string& what) {
+    std::string word = Word(what);
+    float value = 0.0f;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+        throw ScriptError(what + " must be a number of canvas units, not \"" + word + "\"");
+    }
+    return value;
+}
+
 double ScriptLine::ParseSeconds(std::string_view word, const std::string& what, const std::string& shown) {
     double value = 0.0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

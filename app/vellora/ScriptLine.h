@@ -32,6 +32,8 @@ public:
     double Seconds(const std::string& what);
     // The same, written with a leading '+' ("+3600").
     double SecondsAhead(const std::string& what);
+    // A finite number of canvas units, of either sign.
+    float Distance(const std::string& what);
 
 private:
     void SkipBlanks();

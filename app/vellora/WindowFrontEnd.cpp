@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "FrameLoop.h"
+#include "HeadlessFrontEnd.h"
+#include "platform/audio/AudioManager.h"
 
 namespace vellora {
 
@@ -18,13 +20,24 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(engine::Engine& engine) {
     renderer->SetWindowIcon(IconSprite);
     engine::Renderer& shown = *renderer;
     engine.SetRenderStage(std::move(renderer));
-    return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(engine, shown));
+    std::unique_ptr<WindowFrontEnd> window(new WindowFrontEnd(engine, shown));
+    window->audio_ = platform::MixerAudioOutput::Open(VELLORA_SOUNDS_INDEX);
+    if (window->audio_) platform::AudioManager::Current().SetOutput(window->audio_);
+    return window;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (audio_) platform::AudioManager::Current().SetOutput(nullptr);
 }
 
 int WindowFrontEnd::Run(const std::string& scene, const StopSignals& signals) {
     engine_.Scenes().LoadScene(scene);
     FrameLoop::Run(engine_, [&] { return !signals.Raised() && !renderer_.PollQuit(); });
     return 0;
+}
+
+int WindowFrontEnd::RunScript(const std::string& scene, const std::string& file, engine::ManualClock& clock) {
+    return HeadlessFrontEnd::RunScriptOn(engine_, renderer_, scene, file, clock);
 }
 
 }  // namespace vellora

@@ -25,12 +25,16 @@ int RunFrontEnd(const vellora::Options& options, vellora::GameServices& services
                 const std::shared_ptr<engine::ManualClock>& scriptClock, const std::string& scene,
                 const std::optional<vellora::StopSignals>& signals) {
     engine::Engine& engine = services.Engine();
-    if (options.script) return vellora::HeadlessFrontEnd(engine).RunScript(scene, *options.script, *scriptClock);
+    if (options.script && !options.window) {
+        return vellora::HeadlessFrontEnd(engine).RunScript(scene, *options.script, *scriptClock);
+    }
     if (!options.headless) {
         if (auto window = vellora::WindowFrontEnd::Open(engine)) {
+            if (options.script) return window->RunScript(scene, *options.script, *scriptClock);
             services.Device().UseDesktopBrowser();
             return window->Run(scene, *signals);
         }
+        if (options.script) return 1;  // a script asked for the window, and there is none
     }
     std::cerr << "vellora: running headless; stop it with Ctrl+C" << std::endl;
     return vellora::HeadlessFrontEnd(engine).Run(scene, *signals);

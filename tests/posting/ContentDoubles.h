@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "minigames/contracts/FoodGameResult.h"
 #include "minigames/contracts/FoodTableDrawer.h"
 #include "minigames/contracts/MemeCatalogue.h"
@@ -148,8 +149,11 @@ public:
 
 private:
     std::vector<std::string> Texts(const std::string& prefix, int count) const {
-        if (postData.empty()) throw std::runtime_error("no cached post data found!");
         std::vector<std::string> texts;
+        if (postData.empty()) {
+            engine::Log::Error("no cached post data found!");
+            return texts;
+        }
         for (int i = 0; i < count; ++i) texts.push_back(prefix + std::to_string(i));
         return texts;
     }
@@ -180,7 +184,8 @@ public:
     void ScaleAvatarFunc(Gender) override { ++directScales; }
 };
 
-// Records the meals it draws; refuses food ids of `catalogueSize` or more.
+// Records the meals it is given; as the game's table does, it leaves out (and logs) food ids of
+// `catalogueSize` or more.
 class FoodTableDouble final : public FoodTableDrawer {
 public:
     int catalogueSize = 10;
@@ -188,7 +193,7 @@ public:
 
     void CreateFoodTableImage(const FoodPostData& postData) override {
         for (const auto& course : postData.selectedFoods) {
-            if (course.id < 0 || course.id >= catalogueSize) throw std::out_of_range("no food " + std::to_string(course.id));
+            if (course.id < 0 || course.id >= catalogueSize) engine::Log::Error("no food " + std::to_string(course.id));
         }
         drawn.push_back(postData);
     }

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/Dispatcher.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
@@ -18,6 +21,7 @@
 #include "engine/art/SpriteRaster.h"
 #include "engine/input/Letterbox.h"
 #include "engine/input/WindowInput.h"
+#include "engine/render/PictureTextures.h"
 #include "engine/render/SdlPointers.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCopier.h"
@@ -79,9 +83,12 @@ struct Renderer::Impl {
     std::unique_ptr<TextureCopier> copier;
     std::unique_ptr<TextRasterizer> texts;
     std::unique_ptr<ArtPainter> art;
+    std::unique_ptr<PictureTextures> pictures;
+    std::vector<CaptureDone> captures;  // asked for this frame
 
     ~Impl() {
         texts.reset();
+        pictures.reset();
         art.reset();
         sprites.clear();
         target.reset();
@@ -106,6 +113,7 @@ struct Renderer::Impl {
             renderer, *copier, [this](const std::string& file) { return Sprite(file); },
             [this](const Rect& world) { return ToPixels(world); });
         art = std::make_unique<ArtPainter>(renderer, *copier);
+        pictures = std::make_unique<PictureTextures>(renderer, *copier);
         EnsureImageLoader();
         Screen::SetSize(width, height);
     }
@@ -171,6 +179,27 @@ struct Renderer::Impl {
         return shot;
     }
 
+    // The canvas as last drawn, as RGB; empty when it cannot be read (logged).
+    Pixels Read() {
+        Pixels pixels;
+        SurfacePtr shot = Capture();
+        if (!shot) return pixels;
+        SDL_Surface* surface = shot.get();
+        pixels.width = surface->w;
+        pixels.height = surface->h;
+        pixels.rgb.resize(static_cast<std::size_t>(surface->w) * surface->h * 3);
+        std::size_t at = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                SDL_GetRGB(row[x], surface->format, &pixels.rgb[at], &pixels.rgb[at + 1], &pixels.rgb[at + 2]);
+                at += 3;
+            }
+        }
+        return pixels;
+    }
+
     SDL_Texture* Sprite(const std::string& path) {
         auto [it, added] = sprites.try_emplace(path);
         if (added) {
@@ -196,7 +225,7 @@ struct Renderer::Impl {
     // background), so that clearing the output first would change nothing.
     bool PaintsEverything(const DrawEntry& entry) const {
         const auto* image = dynamic_cast<const Image*>(entry.graphic);
-        if (!image || !image->Sprite().empty() || !image->ArtFile().empty() || entry.clip ||
+        if (!image || !image->Sprite().empty() || !image->ArtFile().empty() || image->Picture() || entry.clip ||
             GradientBands::Of(*image) ||
             (image->Filled() && image->FillAmount() < 1.0f) ||
             Color::ToByte(image->GetColor().a * entry.alpha) != 255) {
@@ -219,6 +248,10 @@ struct Renderer::Impl {
         float shownAlpha = color.a * alpha;
         if (!(shownAlpha > 0.0f)) return;
         SDL_FRect target = ToPixels(world);
+        if (image.Picture()) {
+            pictures->Draw(image.Picture(), color, Color::ToByte(shownAlpha), target);
+            return;
+        }
         if (!image.Sprite().empty() || !image.ArtFile().empty()) {
             // Rasterised at the rect's size before the node's scale, as texts are: a punch rasterises nothing.
             Vector2 nodeScale = image.GetNode().WorldScale();
@@ -308,10 +341,30 @@ void Renderer::SetWindowIcon(std::string_view sprite) {
 }
 
 void Renderer::Run() {
+    Refresh();
+    if (impl_->captures.empty()) return;
+    // Asked for by what `done` runs: the next frame's.
+    std::vector<CaptureDone> asked = std::move(impl_->captures);
+    impl_->captures.clear();
+    auto picture = std::make_shared<const Pixels>(impl_->Read());
+    for (CaptureDone& done : asked) done(picture);
+}
+
+void Renderer::Refresh() {
     bool changed = Node::TakeChanged();
     if (!changed && !impl_->dirty) return;
     impl_->dirty = false;
     Draw();
+}
+
+void Renderer::CaptureScreen(CaptureDone done) {
+    auto* renderer = Engine::Exists() ? dynamic_cast<Renderer*>(Engine::Current().RenderStage()) : nullptr;
+    if (renderer) {
+        renderer->impl_->captures.push_back(std::move(done));
+        return;
+    }
+    Log::Warning("No renderer draws the screen: the capture is an empty picture");
+    Dispatcher::Post([done = std::move(done)] { done(std::make_shared<const Pixels>()); });
 }
 
 void Renderer::Invalidate() { impl_->dirty = true; }
@@ -361,12 +414,13 @@ void Renderer::Draw() {
         SDL_RenderSetClipRect(impl.renderer, nullptr);
     }
     impl.texts->ForgetDestroyed();
+    impl.pictures->ForgetDropped();
     SDL_RenderPresent(impl.renderer);  // runs the queued drawing, and shows it in the window
     ++impl.framesDrawn;
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    Run();
+    Refresh();
     SurfacePtr shot = impl_->Capture();
     if (!shot) return false;
     if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
@@ -377,23 +431,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 Pixels Renderer::ReadPixels() {
-    Run();
-    Pixels pixels;
-    SurfacePtr shot = impl_->Capture();
-    if (!shot) return pixels;
-    SDL_Surface* surface = shot.get();
-    pixels.width = surface->w;
-    pixels.height = surface->h;
-    pixels.rgb.resize(static_cast<std::size_t>(surface->w) * surface->h * 3);
-    std::size_t at = 0;
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            SDL_GetRGB(row[x], surface->format, &pixels.rgb[at], &pixels.rgb[at + 1], &pixels.rgb[at + 2]);
-            at += 3;
-        }
-    }
-    return pixels;
+    Refresh();
+    return impl_->Read();
 }
 
 bool Renderer::PollQuit() {
@@ -418,6 +457,8 @@ std::uint64_t Renderer::FramesDrawn() const { return impl_->framesDrawn; }
 std::uint64_t Renderer::ArtRasterizations() const { return impl_->art->Rasterizations(); }
 
 std::size_t Renderer::ArtTextureBytes() const { return impl_->art->TextureBytes(); }
+
+std::size_t Renderer::PicturesKept() const { return impl_->pictures->Count(); }
 
 float Renderer::PixelScale() const { return impl_->scale; }
 

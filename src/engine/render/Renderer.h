@@ -1,30 +1,16 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Pixels.h"
 
 namespace engine {
-
-// A rendered picture: 24-bit RGB, rows from the top of the screen down.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
-
-    // The pixel at (x, y), origin bottom-left (at a scale of 1, canvas point (x, y)); x and y must lie inside the
-    // picture.
-    std::array<std::uint8_t, 3> At(int x, int y) const {
-        std::size_t at = (static_cast<std::size_t>(height - 1 - y) * width + x) * 3;
-        return {rgb[at], rgb[at + 1], rgb[at + 2]};
-    }
-};
 
 // The render stage: draws the enabled graphics of the loaded scenes (DrawList order) through SDL's software
 // renderer, either into an off-screen surface of the screen's size, one canvas unit to a pixel unless told
@@ -59,6 +45,15 @@ public:
     // Brings the drawing up to date and reads the canvas as drawn (no bars).
     Pixels ReadPixels();
 
+    // A picture of the finished frame for game code, never null (empty when none could be read).
+    using CaptureDone = std::function<void(std::shared_ptr<const Pixels>)>;
+    // Asks the current engine's renderer for the canvas as drawn at the end of this frame (after the frame's
+    // drawing, before its end-of-frame routines); `done` gets it then, on the main thread. Asked for after the
+    // drawing (from an end-of-frame routine, or from another capture's `done`), it is the next frame's. With no
+    // renderer `done` gets an empty picture at the next frame (logged), so a caller never waits for ever. A
+    // renderer that goes before the frame ends drops what it was asked.
+    static void CaptureScreen(CaptureDone done);
+
     // For the window: takes the pending window events, hands pointer and key events to Input (in canvas units,
     // through the letterbox), fits the canvas to a resized window and tells whether the player closed the
     // window. Off screen there are no events: always false.
@@ -71,6 +66,9 @@ public:
     std::uint64_t ArtRasterizations() const;
     // Bytes the kept pictures' textures hold (bounded; see ArtCache).
     std::size_t ArtTextureBytes() const;
+    // Run-time pictures (Image::SetPicture) whose textures are kept: one per picture still held, dropped at the
+    // first frame drawn after the last holder lets go.
+    std::size_t PicturesKept() const;
 
     // The output's pixels to a canvas unit, which texts and pictures are rasterised at: a window's follows its
     // size; off screen it is 1 unless set, and the surface drawn into is the canvas's size times the scale.
@@ -81,6 +79,8 @@ public:
 private:
     struct Impl;
     explicit Renderer(std::unique_ptr<Impl> impl);
+    // Draws when something visible changed (or Invalidate asked for it).
+    void Refresh();
     void Draw();
 
     std::unique_ptr<Impl> impl_;

@@ -7,16 +7,26 @@
 namespace engine {
 
 void Image::SetSprite(std::string name) {
-    if (sprite_ == name && artFile_.empty()) return;
+    if (sprite_ == name && artFile_.empty() && !picture_) return;
     sprite_ = std::move(name);
     artFile_.clear();
+    picture_.reset();
     Node::MarkChanged();
 }
 
 void Image::SetArtFile(std::string file) {
-    if (artFile_ == file && sprite_.empty()) return;
+    if (artFile_ == file && sprite_.empty() && !picture_) return;
     artFile_ = std::move(file);
     sprite_.clear();
+    picture_.reset();
+    Node::MarkChanged();
+}
+
+void Image::SetPicture(std::shared_ptr<const Pixels> picture) {
+    if (picture_ == picture) return;
+    picture_ = std::move(picture);
+    sprite_.clear();
+    artFile_.clear();
     Node::MarkChanged();
 }
 

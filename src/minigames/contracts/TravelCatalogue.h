@@ -19,6 +19,10 @@ public:
     // Called once with the finished load: the picture, or null when the pack has none.
     using SpriteAction = std::function<void(std::shared_ptr<const platform::Sprite>)>;
 
+    // The stored setting of the verified tier a paid travel upload keeps until its post is queued: the number
+    // of a RewardType, TravelV1 to TravelV4; any other value (20, NoReward, when none) counts as none.
+    static constexpr const char* VerifiedRewardTypeKey = "travelVerifiedRewardType";
+
     // One caption a place offers, with the fan comment that goes with it.
     struct Captions {
         std::string descriptions;

@@ -422,6 +422,7 @@ engine::Routine FoodGameManager::PhotoAnimationPlay() {
     SetActive(CoverImage, true);
     co_await engine::WaitForSeconds{PhotoDelay};
     SetActive(PhotoAnimationObject, true);
+    if (PictureClick* camera = screenshotCode.Get()) camera->TakePicture();
     co_await engine::WaitForSeconds{PhotoLength};
     SetActive(PhotoAnimationObject, false);
     SetInteractable(EatingFinishBtn, true);

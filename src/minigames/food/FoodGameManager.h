@@ -17,6 +17,7 @@
 #include "minigames/food/FoodItemsDatabase.h"
 #include "minigames/food/FoodScriptableObject.h"
 #include "minigames/food/RadialDataController.h"
+#include "posting/capture/PictureClick.h"
 #include "posting/records/FoodPostData.h"
 #include "shell/tutorial/Tutorial.h"
 
@@ -52,6 +53,8 @@ public:
     engine::Ref<engine::Text> FoodName_Customizepannel, CurrentTopicname, topicSelectedIndicator;
     engine::Ref<engine::Button> addButton, ContinueBtn, EatingFinishBtn;
     engine::Ref<engine::Node> RemoveAllBtn, PhotoAnimationObject, CoverImage;
+    // Takes the table photo shown on the photo object's phone.
+    engine::Ref<PictureClick> screenshotCode;
     engine::Ref<RadialDataController> radialController;
 
     // A meal-time button (0 Breakfast … 5 Supper) of the first course; also the next courses' offer.

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/audio/AudioManager.h"
 
 namespace platform {
 
@@ -23,6 +24,8 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
         return false;
     }
     level->second = decibels;
+    // What sounds takes the new level at once.
+    AudioManager::Current().Remix();
     return true;
 }
 

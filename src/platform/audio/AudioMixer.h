@@ -19,8 +19,8 @@ struct MixerParameterSet {
     std::int64_t utcTicks = 0;  // engine clock at the call
 };
 
-// The audio mixer: levels of its exposed parameters, in decibels (-80 dB is silence). No sound is mixed; what
-// was set is kept for tests and the driver. Main thread only.
+// The audio mixer: levels of its exposed parameters, in decibels (-80 dB is silence). A change reaches what the
+// audio manager sounds at once; what was set is kept for tests and the driver. Main thread only.
 class AudioMixer : public engine::ServiceSlot<AudioMixer> {
 public:
     // The exposed parameters with their starting levels.

@@ -1,8 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "platform/audio/AudioManager.h"
 
 namespace platform {
 
@@ -15,11 +16,15 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
     if (!clip || !CanPlay("Play")) return;
-    AudioManager::Current().RecordSource(AudioRecord::Action::Play, clip->name, GetNode().Path(), volume);
+    Silence();
+    applied_ = volume;
+    const auto voice = AudioManager::Current().PlayClip(clip->name, GetNode().Path(), route, volume, loop);
+    if (voice != 0) sounding_.push_back({voice, 1.0f});
 }
 
 void AudioSource::Stop() {
-    AudioManager::Current().RecordSource(AudioRecord::Action::Stop, clip ? clip->name : "", GetNode().Path(), volume);
+    AudioManager::Current().RecordStop(clip ? clip->name : "", GetNode().Path(), route, volume);
+    Silence();
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
@@ -28,13 +33,36 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
         return;
     }
     if (!CanPlay("PlayOneShot")) return;
-    AudioManager::Current().RecordSource(AudioRecord::Action::Play, oneShot->name, GetNode().Path(),
-                                         volume * volumeScale);
+    const auto voice =
+        AudioManager::Current().PlayClip(oneShot->name, GetNode().Path(), route, volume * volumeScale, false);
+    if (voice != 0) sounding_.push_back({voice, volumeScale});
+}
+
+bool AudioSource::IsPlaying() const {
+    const AudioManager& audio = AudioManager::Current();
+    return std::any_of(sounding_.begin(), sounding_.end(),
+                       [&audio](const Sounding& s) { return audio.IsSounding(s.voice); });
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!clip) return;
-    AudioManager::Current().RecordSource(AudioRecord::Action::Play, clip->name, "point", volume);
+    AudioManager::Current().PlayClip(clip->name, "point", AudioRoute::Effects(), volume, false);
+}
+
+void AudioSource::LateUpdate() {
+    AudioManager& audio = AudioManager::Current();
+    std::erase_if(sounding_, [&audio](const Sounding& s) { return !audio.IsSounding(s.voice); });
+    if (volume == applied_) return;
+    applied_ = volume;
+    for (const Sounding& s : sounding_) audio.SetVoiceVolume(s.voice, volume * s.scale);
+}
+
+void AudioSource::OnDisable() { Silence(); }
+
+void AudioSource::Silence() {
+    AudioManager& audio = AudioManager::Current();
+    for (const Sounding& s : sounding_) audio.StopVoice(s.voice);
+    sounding_.clear();
 }
 
 }  // namespace platform

@@ -88,6 +88,8 @@ private:
     // at most ?3 rows.
     Page<SocialUser> UsersBySeq(const char* sql, std::int64_t num, int limit, const std::string& cursor);
     std::int64_t ActivityRow(const std::string& activityId);
+    // The ids of the newest `count` timeline posts of `viewerNum` and its friends below id `before`, newest first.
+    std::vector<std::int64_t> TimelineIds(std::int64_t viewerNum, std::int64_t before, int count);
     void RequireTopic(const std::string& topicId);
     void StoreMentions(std::int64_t activityId, const std::string& text, std::vector<std::int64_t>* mentioned);
     std::int64_t AuthorOf(std::int64_t activityRow);

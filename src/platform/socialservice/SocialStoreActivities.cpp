@@ -1,6 +1,7 @@
 #include "platform/socialservice/SocialStore.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/socialservice/SocialStoreCommon.h"
 #include "platform/standinkit/ServiceErrors.h"
@@ -157,19 +158,37 @@ int SocialStore::ReactionsCount(const std::string& activityId) {
     });
 }
 
+std::vector<std::int64_t> SocialStore::TimelineIds(std::int64_t viewerNum, std::int64_t before, int count) {
+    // The newest `count` timeline posts below `before` of each author, through the author index, merged: a page
+    // costs a page per author, however many activities others wrote.
+    std::vector<std::int64_t> authors{viewerNum};
+    auto friends = db_.Prepare("SELECT friend_num FROM social_friends WHERE user_num = ?1");
+    friends.Bind(1, viewerNum);
+    while (friends.Step()) authors.push_back(friends.Int64(0));
+    std::vector<std::int64_t> ids;
+    for (auto author : authors) {
+        auto posts = db_.Prepare(
+            "SELECT id FROM social_activities WHERE author_num = ?1 AND target_kind = ?2 AND id < ?3"
+            " ORDER BY id DESC LIMIT ?4");
+        posts.BindAll(author, static_cast<int>(PostTarget::Kind::Timeline), before, count);
+        while (posts.Step()) ids.push_back(posts.Int64(0));
+    }
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.size() > static_cast<std::size_t>(count)) ids.resize(static_cast<std::size_t>(count));
+    return ids;
+}
+
 Page<Activity> SocialStore::Activities(const ActivitiesQuery& query, std::int64_t viewerNum, int limit,
                                        const std::string& cursor) {
     auto before = KeyCursor(cursor);
     return db_.Read([&] {
         constexpr int timeline = static_cast<int>(PostTarget::Kind::Timeline);
         std::optional<Statement> select;
+        std::vector<std::int64_t> ids;
         switch (query.kind) {
             case ActivitiesQuery::Kind::Timeline:
-                select.emplace(db_.Prepare(
-                    "SELECT id FROM social_activities WHERE target_kind = ?1 AND id < ?3 AND (author_num = ?2"
-                    " OR author_num IN (SELECT friend_num FROM social_friends WHERE user_num = ?2))"
-                    " ORDER BY id DESC LIMIT ?4"));
-                select->BindAll(timeline, viewerNum, before, limit + 1);
+                ids = TimelineIds(viewerNum, before, limit + 1);
                 break;
             case ActivitiesQuery::Kind::UserFeed:
                 select.emplace(db_.Prepare(
@@ -194,8 +213,7 @@ Page<Activity> SocialStore::Activities(const ActivitiesQuery& query, std::int64_
                 break;
             }
         }
-        std::vector<std::int64_t> ids;
-        while (select->Step()) ids.push_back(select->Int64(0));
+        while (select && select->Step()) ids.push_back(select->Int64(0));
         std::vector<std::pair<std::int64_t, Activity>> rows;
         for (auto id : ids) rows.emplace_back(id, LoadActivity(std::to_string(id), viewerNum));
         return MakePage(std::move(rows), limit);

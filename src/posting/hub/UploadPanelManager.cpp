@@ -3,6 +3,7 @@
 #include "core/save/PlayerRecord.h"
 #include "core/save/VLPlayerData.h"
 #include "core/services/Global.h"
+#include "minigames/meme/TopicPanelManager.h"
 #include "platform/settings/Settings.h"
 #include "platform/views/Views.h"
 #include "posting/hub/UploadButtonManager.h"
@@ -89,7 +90,10 @@ void UploadPanelManager::CheckForTutorial() {
     settings.SetInt(FinalTutorialCompleteKey, 1);
 }
 
-void UploadPanelManager::UploadMeme() { OpenGame(static_cast<int>(PanelType::TopicPanel)); }
+void UploadPanelManager::UploadMeme() {
+    OpenGame(static_cast<int>(PanelType::TopicPanel));
+    if (topicPanelManager) topicPanelManager->SetupTopicPanel(TopicPanelManager::TOPIC_PANEL_TYPE::MEME_TOPICS);
+}
 
 void UploadPanelManager::UploadFood() { OpenGame(static_cast<int>(PanelType::FoodGamePanel)); }
 

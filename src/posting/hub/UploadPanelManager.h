@@ -8,6 +8,7 @@
 namespace vellora {
 
 class PostQueueManager;
+class TopicPanelManager;
 class Tutorial;
 class UploadButtonManager;
 class VLNavigationSystem;
@@ -31,6 +32,8 @@ public:
     std::shared_ptr<const Tutorial> uploadPanelDressupTutorial, uploadPanelTravelTutorial, uploadFlowTutorial,
         tutorialCompleteTutorial, foodTutorial;
     bool isFirstTime = true;
+    // The meme maker's first page, set up each time the meme game opens.
+    engine::Ref<TopicPanelManager> topicPanelManager;
 
     void CheckUploadQueueStatus();
     // The next step of the first play's tutorial chain, if any.

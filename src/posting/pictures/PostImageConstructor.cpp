@@ -119,11 +119,7 @@ void PostImageConstructor::DrawFood(const std::string& json) {
     SwitchLayers(UserPostType::food);
     FoodTableDrawer* table = foodDisplayImageManager.Get();
     if (!table) return EmptyLayer(UserPostType::food, "no food table to draw it on");
-    try {
-        table->CreateFoodTableImage(data);
-    } catch (const std::out_of_range& refused) {
-        EmptyLayer(UserPostType::food, refused.what());
-    }
+    table->CreateFoodTableImage(data);
 }
 
 void PostImageConstructor::DrawMeme(const std::string& json) {

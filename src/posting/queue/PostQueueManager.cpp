@@ -16,6 +16,7 @@
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "platform/settings/Settings.h"
 #include "platform/views/Popup.h"
 #include "platform/views/Views.h"
 #include "posting/records/CreateUserCommentArray.h"
@@ -58,6 +59,15 @@ std::string KindTitle(UserPostType kind) {
         case UserPostType::food: return "Food";
     }
     throw std::out_of_range("postType");
+}
+
+// The verified tier a paid travel upload kept for its post: 1 to 4, none for any other stored value.
+std::optional<int> KeptTravelTier() {
+    const int stored = platform::Settings::Current().GetInt(TravelCatalogue::VerifiedRewardTypeKey,
+                                                            static_cast<int>(RewardType::NoReward));
+    const int tier = stored - static_cast<int>(RewardType::TravelV0);
+    if (tier < 1 || tier > 4) return std::nullopt;
+    return tier;
 }
 
 std::string ToJson(const WaitTimeStruct& wait) {
@@ -199,6 +209,10 @@ bool PostQueueManager::QueuePost(UserPostType kind, int slot) {
     }
     const auto waitMs = static_cast<std::uint64_t>(GetPostWaitTime(kind, target, false).TotalMilliseconds());
     queued.QueuePost(kind, prepared->post, prepared->rewardType, status, waitMs);
+    // A paid tier goes with one travel post only.
+    if (kind == UserPostType::travel) {
+        platform::Settings::Current().SetInt(TravelCatalogue::VerifiedRewardTypeKey, static_cast<int>(RewardType::NoReward));
+    }
     ScheduleNotification(kind, waitMs, target);
     OnPostQueued.Invoke(target);
     if (!IsQueueSlotAvailable()) OnQueueFull.Invoke();
@@ -212,7 +226,9 @@ ParseResult<PostQueueManager::PreparedPost> PostQueueManager::BuildPost(UserPost
     }
     try {
         RewardManager& rewards = RewardManager::Instance();
-        const int verified = rewards.GetVerifiedCommentsCount();
+        // A paid travel upload brings its own count: no draw, and no cap below level 5.
+        const std::optional<int> paid = kind == UserPostType::travel ? KeptTravelTier() : std::nullopt;
+        const int verified = paid ? *paid : rewards.GetVerifiedCommentsCount();
         PreparedPost prepared;
         prepared.rewardType = RewardTypeOf(kind, verified);
         UserPost& post = prepared.post;

@@ -13,13 +13,14 @@ namespace vellora {
 namespace {
 
 constexpr std::string_view PremiumPackPrefix = "Premium Pack ";
+constexpr std::string_view LevelPackPrefix = LevelPackManager::ProductPrefix;
 
-// The pack number k of "Premium Pack k" (1 or more); nothing for any other name.
-std::optional<std::size_t> PremiumPackNumber(const std::string& name) {
-    if (name.size() <= PremiumPackPrefix.size() || name.compare(0, PremiumPackPrefix.size(), PremiumPackPrefix) != 0) {
+// The pack number k of "<prefix>k" (1 or more); nothing for any other name.
+std::optional<std::size_t> PackNumber(const std::string& name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
         return std::nullopt;
     }
-    const std::string_view digits = std::string_view(name).substr(PremiumPackPrefix.size());
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size() || number == 0) return std::nullopt;
@@ -54,7 +55,17 @@ void InAppPurchaserSystem::PurchaseCompletedHandler(const platform::PurchaseRepo
                              " again; it was granted once already");
         return;
     }
-    const std::optional<std::size_t> pack = PremiumPackNumber(product.name);
+    if (const std::optional<std::size_t> levelPack = PackNumber(product.name, LevelPackPrefix)) {
+        LevelPackManager* packs = levelPackManager.Get();
+        const float price = ParsePrice(product.price).value_or(0.0f);
+        if (!packs || !packs->PurchaseLevelPack(static_cast<std::int32_t>(*levelPack) - 1, product.id, price)) {
+            // Kept unconsumed, so that a report the store repeats once the pack is known can still grant it.
+            if (!product.transactionId.empty()) granted_.erase(product.transactionId);
+            if (!packs) engine::Log::Warning("The store reported a purchase of " + product.name + ", with no level packs here");
+        }
+        return;
+    }
+    const std::optional<std::size_t> pack = PackNumber(product.name, PremiumPackPrefix);
     if (!pack) {
         engine::Log::Warning("The store reported a purchase of " + product.name + ", which grants nothing");
         return;

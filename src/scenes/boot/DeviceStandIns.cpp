@@ -15,6 +15,7 @@
 #include "platform/notifications/LocalCategoryNotificationScheduler.h"
 #include "platform/notifications/LocalChannelNotificationScheduler.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "shell/settings/MusicSettingsManager.h"
 
 namespace vellora {
 
@@ -39,14 +40,16 @@ constexpr const char* SoundNames[] = {
 };
 
 constexpr const char* MusicSongs[] = {"Vellora Theme"};
-// The welcome and loading screens' music, played by name as a sound group on no bus: muting the effects leaves
-// it playing, and the music switch silences it where it plays.
+// The welcome and loading screens' music, played by name as a looping sound group on no bus, at the music level:
+// muting the effects leaves it playing, and the music switch silences it where it plays.
 constexpr const char* SceneMusic = "SceneLoaderMusic";
 
 std::shared_ptr<platform::AudioManager> GameAudio() {
     auto audio = std::make_shared<platform::AudioManager>();
-    for (const char* sound : SoundNames) audio->AddSoundGroup(sound, DeviceStandIns::EffectsBus);
-    audio->AddSoundGroup(SceneMusic);
+    for (const char* sound : SoundNames) {
+        audio->AddSoundGroup(sound, DeviceStandIns::EffectsBus, platform::AudioRoute::Effects().mixerParameter);
+    }
+    audio->AddSoundGroup(SceneMusic, "", platform::AudioRoute::Music().mixerParameter, true);
     audio->AddPlaylistController(DeviceStandIns::MusicPlaylist, {std::begin(MusicSongs), std::end(MusicSongs)});
     return audio;
 }
@@ -80,7 +83,15 @@ DeviceStandIns::DeviceStandIns(const std::filesystem::path& deviceFolder)
           std::make_shared<platform::LocalScreenRecorder>(deviceFolder),
           std::make_shared<platform::LocalGameAnalytics>(deviceFolder),
           std::make_shared<platform::LocalFacebookAppEvents>(deviceFolder),
-      } {}
+      } {
+    // The mixer starts at the levels the player chose, so that nothing sounds louder before a scene reads them.
+    platform::AudioMixer& mixer = platform::AudioMixer::Current();
+    platform::SettingsStore& stored = platform::Settings::Current();
+    mixer.SetFloat(platform::AudioRoute::Music().mixerParameter,
+                   stored.GetFloat(MusicSettingsManager::MusicVolumeKey, 0.0f));
+    mixer.SetFloat(platform::AudioRoute::Effects().mixerParameter,
+                   stored.GetFloat(MusicSettingsManager::SFXVolumeKey, 0.0f));
+}
 
 void DeviceStandIns::UseDesktopBrowser() {
     desktopBrowser_.emplace(std::make_shared<platform::LocalBrowser>("xdg-open"));

@@ -11,6 +11,7 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       genderTutorial_(TutorialReader::Load(dataFolder / GenderTutorialFile)),
       dressupMaleTutorial_(TutorialReader::Load(dataFolder / DressupMaleTutorialFile)),
       dressupFemaleTutorial_(TutorialReader::Load(dataFolder / DressupFemaleTutorialFile)),
+      feedWelcomeTutorial_(TutorialReader::Load(dataFolder / FeedWelcomeTutorialFile)),
       rings_(RingAssets::Load(dataFolder / RingsFolder)),
       usernames_(UsernamesContainer::Load(dataFolder / UsernamesContainer::DataFile)),
       bios_(Bio_Container::Load(dataFolder / Bio_Container::DataFile)),
@@ -28,10 +29,16 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       boardDesign_(GalleryPanelDesignData::Load(dataFolder / GalleryPanelDesignData::DataFile)),
       adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)),
       shop_(VLShopData::Load(dataFolder / VLShopData::DataFile)),
-      food_(FoodGameAssets::Load(dataFolder)) {
+      levelPacks_(LevelPackData::Load(dataFolder / LevelPackData::DataFile)),
+      food_(FoodGameAssets::Load(dataFolder)),
+      travel_(TravelAssets::Load(dataFolder)),
+      memes_(MemeAssets::Load(dataFolder)),
+      hubTutorials_(UploadTutorials::Load(dataFolder)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;
+    displayImage_.travelData = &travel_.catalogue;
+    displayImage_.memeData = &memes_.catalogue;
     displayImage_.GameSpriteHolder =
         std::make_shared<const platform::Sprite>(platform::Sprite{(dataFolder / GameSpriteHolderFile).string()});
 }

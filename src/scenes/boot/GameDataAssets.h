@@ -12,15 +12,19 @@
 #include "core/save/VLPlayerData.h"
 #include "engine/ServiceSlot.h"
 #include "minigames/food/FoodGameAssets.h"
+#include "minigames/meme/MemeAssets.h"
+#include "minigames/travel/TravelAssets.h"
 #include "posting/comments/DressDescriptions_Container.h"
 #include "posting/comments/VLCommentsPlayerData.h"
 #include "posting/gallery/VLDisplayImageData.h"
 #include "posting/boards/GalleryPanelDesignData.h"
 #include "posting/gallery/VLGalleryStorageData.h"
+#include "posting/hub/UploadTutorials.h"
 #include "posting/queue/PostWaitTimes.h"
 #include "progression/rewards/MiniGameRewardBase.h"
 #include "progression/rewards/RewardListData.h"
 #include "progression/rewards/VLRewardManager.h"
+#include "progression/levels/LevelPackData.h"
 #include "progression/shop/VLShopData.h"
 #include "shell/ads/OpenMediationSO.h"
 #include "shell/sound/VibrationManager.h"
@@ -40,6 +44,7 @@ public:
     static constexpr const char* GenderTutorialFile = "tutorials/GenderTutorial.json";
     static constexpr const char* DressupMaleTutorialFile = "tutorials/DressupMaleTutorial.json";
     static constexpr const char* DressupFemaleTutorialFile = "tutorials/DressupFemaleTutorial.json";
+    static constexpr const char* FeedWelcomeTutorialFile = "tutorials/FeedWelcomeTutorial.json";
     static constexpr const char* SceneLoaderFile = "loading/SceneLoaderManager.json";
     static constexpr const char* RingsFolder = "rings";
     // The pictures the data names lie in the art folder.
@@ -68,6 +73,7 @@ public:
     // The dress-up game's tutorials for a male and a female player.
     static std::shared_ptr<const Tutorial> DressupMaleTutorial() { return Current().dressupMaleTutorial_; }
     static std::shared_ptr<const Tutorial> DressupFemaleTutorial() { return Current().dressupFemaleTutorial_; }
+    static std::shared_ptr<const Tutorial> FeedWelcomeTutorial() { return Current().feedWelcomeTutorial_; }
     // The five rings of the upload boards.
     static const RingAssets& Rings() { return Current().rings_; }
     // The onboarding generators' words and bios.
@@ -101,8 +107,15 @@ public:
     static OpenMediationSO& AdSettings() { return *Current().adSettings_; }
     // The shop's price tables.
     static const VLShopData& Shop() { return Current().shop_; }
+    static const LevelPackData& LevelPacks() { return Current().levelPacks_; }
     // The food table game's catalogue, layer pictures, post texts and tutorials.
     static FoodGameAssets& Food() { return Current().food_; }
+    // The travel map's countries, places and captions, and its tutorials.
+    static TravelAssets& Travel() { return Current().travel_; }
+    // The meme maker's catalogue and its tutorial.
+    static MemeAssets& Memes() { return Current().memes_; }
+    // The first play's tutorials of the upload hub and the compose panel.
+    static const UploadTutorials& HubTutorials() { return Current().hubTutorials_; }
 
 private:
     VLPlayerData playerData_;
@@ -113,6 +126,7 @@ private:
     std::shared_ptr<const Tutorial> genderTutorial_;
     std::shared_ptr<const Tutorial> dressupMaleTutorial_;
     std::shared_ptr<const Tutorial> dressupFemaleTutorial_;
+    std::shared_ptr<const Tutorial> feedWelcomeTutorial_;
     RingAssets rings_;
     UsernamesContainer usernames_;
     Bio_Container bios_;
@@ -131,7 +145,11 @@ private:
     VLDisplayImageData displayImage_;
     std::shared_ptr<OpenMediationSO> adSettings_;
     VLShopData shop_;
+    LevelPackData levelPacks_;
     FoodGameAssets food_;
+    TravelAssets travel_;
+    MemeAssets memes_;
+    UploadTutorials hubTutorials_;
 };
 
 }  // namespace vellora

@@ -26,6 +26,7 @@
 #include "platform/tuning/LocalPlayerTuning.h"
 #include "posting/queue/PostQueueManager.h"
 #include "progression/rewards/RewardManager.h"
+#include "progression/levels/LevelUpGameTune.h"
 #include "scenes/boot/SceneRegistry.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/analytics/QCrashlyticsManager.h"
@@ -152,6 +153,7 @@ void GameServices::StartAnalytics() {
 void GameServices::StartTuningAndAds() {
     GameTuneManager::Instance().sessions = device_.Analytics().engineAnalytics;
     GameDataAssets::AdSettings().Loaded();
+    LevelUpGameTune::Instance();
 }
 
 void GameServices::StartPrivacy() {

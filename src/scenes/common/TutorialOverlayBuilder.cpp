@@ -58,8 +58,13 @@ engine::Node& Blocker(engine::Node& parent, const std::string& name) {
 
 }  // namespace
 
+TutorialEventHandler* TutorialOverlayBuilder::Hotspots(const engine::Node& node) {
+    engine::Node* root = node.GetScene() ? node.GetScene()->Find(RootName) : nullptr;
+    return root ? root->GetComponent<TutorialEventHandler>() : nullptr;
+}
+
 TutorialController& TutorialOverlayBuilder::Build(engine::Scene& scene) {
-    engine::Node& root = scene.CreateRoot("Tutorial");
+    engine::Node& root = scene.CreateRoot(RootName);
     root.Rect().Stretch();
     // The bus wakes before the handler and the controller that listen on it; a scene bus found earlier wins.
     root.AddComponent<EventManager>();

@@ -10,6 +10,7 @@ namespace vellora {
 
 class TutorialCharacterUi;
 class TutorialController;
+class TutorialEventHandler;
 class TutorialIndicatorsUiController;
 
 // The guided tutorial of a scene: the event bus, the tap event, the pool of input blockers, the hotspot
@@ -25,7 +26,11 @@ public:
     static constexpr int OverlaySortingOrder = 16;
     static constexpr int BlockerPoolSize = 4;
 
+    static constexpr const char* RootName = "Tutorial";
+
     static TutorialController& Build(engine::Scene& scene);
+    // Where the scene of `node` registers its hotspot controls; null in a scene without a tutorial.
+    static TutorialEventHandler* Hotspots(const engine::Node& node);
 
 private:
     static void BuildInput(engine::Node& root, TutorialController& controller);

@@ -203,6 +203,13 @@ UiFactory::HeaderParts UiFactory::Header(engine::Node& page, const std::string& 
     return {header, text, backButton};
 }
 
+engine::Button& UiFactory::CloseButton(engine::Node& header) {
+    const Theme::Header& style = Style().header;
+    engine::Node& node = Pinned(header, "CloseButton", {1.0f, 0.5f}, {style.backSize, style.backSize},
+                                {-style.padding, style.depth / 2.0f});
+    return RoundButton(node, style.backSprite, Style().popup.closeIcon, style.backSize);
+}
+
 UiFactory::PageParts UiFactory::Page(engine::Node& screen, const std::string& name, const std::string& title,
                                      bool back) {
     const Theme& look = Style();

@@ -80,6 +80,9 @@ public:
     // The band across the top of a page: "Title" in its middle and, with `back`, the round "BackButton" at its
     // left (the caller binds it).
     static HeaderParts Header(engine::Node& page, const std::string& title, bool back);
+    // The round "CloseButton" at the right of a page's `header`, across from where the back button sits (the
+    // caller binds it).
+    static engine::Button& CloseButton(engine::Node& header);
 
     struct PageParts {
         engine::Node& node;

@@ -4,6 +4,7 @@
 
 #include "account/bridge/GameDataSocialBridge.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "core/rings/StackableItemsSystem.h"
 #include "core/save/VLPlayerData.h"
 #include "core/services/NetworkConnectivityChecker.h"
@@ -15,7 +16,10 @@
 #include "scenes/common/PopupTemplatesBuilder.h"
 #include "scenes/mainmenu/UploadBoardsBuilder.h"
 #include "scenes/mainmenu/RewardServicesBuilder.h"
+#include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
+#include "scenes/mainmenu/panels/TopicPanelBuilder.h"
 #include "scenes/mainmenu/ShopServicesBuilder.h"
+#include "scenes/mainmenu/VLLevelUpManagerBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/ComingSoonManager.h"
@@ -47,7 +51,11 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     services.AddComponent<RatingSystem>().SettingsManager = &settings;
     ShopServicesBuilder::Build(services);
     services.AddComponent<PostManager>();
+    AddCommentPanelBuilder::BuildTagManager(services);
+    VLLevelUpManagerBuilder::Build(services);  // before the reward screen, which checks the level
     RewardServicesBuilder::Build(services);
+    SelectCountryPanelBuilder::ConnectServices(services);
+    TopicPanelBuilder::ConnectServices(services);
     services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
     auto& bridge = services.AddComponent<GameDataSocialBridge>();
     bridge.playerData = &GameDataAssets::PlayerData();

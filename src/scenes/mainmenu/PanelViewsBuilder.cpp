@@ -7,6 +7,10 @@
 #include "engine/Guard.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
+#include "minigames/travel/TravelAnimationManager.h"
+#include "minigames/travel/TravelPanelManager.h"
+#include "minigames/meme/PhotoSelectionPanelManager.h"
+#include "minigames/meme/TopicPanelManager.h"
 #include "platform/views/Views.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "posting/compose/UploadImagePanelManager.h"
@@ -19,8 +23,19 @@
 #include "scenes/mainmenu/panels/DressupPanelBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FoodGamePanelBuilder.h"
+#include "scenes/mainmenu/panels/FeedSinglePostPanelBuilder.h"
+#include "scenes/mainmenu/panels/PostCommentsPanelBuilder.h"
+#include "scenes/mainmenu/panels/UserFeedPanelBuilder.h"
+#include "social/feed/FeedPostManager.h"
+#include "social/post/PostCommentsPanelManager.h"
+#include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
+#include "scenes/mainmenu/panels/TransitionAnimationsPanelBuilder.h"
+#include "scenes/mainmenu/panels/FriendsProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/HomeScreenPanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
 #include "scenes/mainmenu/panels/ShopPanelBuilder.h"
+#include "scenes/mainmenu/panels/TemplateSelectionPanelBuilder.h"
+#include "scenes/mainmenu/panels/TopicPanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadedImagePanelBuilder.h"
 #include "scenes/mainmenu/panels/UploadPanelBuilder.h"
@@ -64,6 +79,12 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
     VLSettingsManager* settings = nullptr;
     UploadImagePanelManager* compose = nullptr;
     UploadPanelManager* hub = nullptr;
+    TopicPanelManager* topics = nullptr;
+    PhotoSelectionPanelManager* templates = nullptr;
+    TravelPanelManager* travelMap = nullptr;
+    TravelAnimationManager* journey = nullptr;
+    FeedPostManager* singlePost = nullptr;
+    PostCommentsPanelManager* postComments = nullptr;
     std::vector<engine::Node*> nodes(names.size(), nullptr);
 
     for (int i = 0; i < count; ++i) {
@@ -89,8 +110,32 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &DressupPanelBuilder::Build(screen, names[i], navigation);
         } else if (i == static_cast<int>(PanelType::FoodGamePanel)) {
             nodes[i] = &FoodGamePanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::TopicPanel)) {
+            topics = &TopicPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &topics->GetNode();
+        } else if (i == static_cast<int>(PanelType::TemplateSelectionPanel)) {
+            templates = &TemplateSelectionPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &templates->GetNode();
+        } else if (i == static_cast<int>(PanelType::SelectCountryPanel)) {
+            travelMap = &SelectCountryPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &travelMap->GetNode();
+        } else if (i == static_cast<int>(PanelType::TransitionAnimationsPanel)) {
+            journey = &TransitionAnimationsPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &journey->GetNode();
+        } else if (i == Home) {
+            nodes[i] = &HomeScreenPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::FriendsProfilePanel)) {
+            nodes[i] = &FriendsProfilePanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::UserFeedPanel)) {
+            nodes[i] = &UserFeedPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::FeedSinglePostPanel)) {
+            singlePost = &FeedSinglePostPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &singlePost->GetNode();
+        } else if (i == static_cast<int>(PanelType::PostCommentsPanel)) {
+            postComments = &PostCommentsPanelBuilder::Build(screen, names[i], navigation);
+            nodes[i] = &postComments->GetNode();
         } else {
-            nodes[i] = &BuildPlaceholder(screen, names[i], navigation, i == Home);
+            nodes[i] = &BuildPlaceholder(screen, names[i], navigation);
         }
         nodes[i]->SetActive(i == Home);
     }
@@ -109,7 +154,10 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
         compose->dressDescriptions = &GameDataAssets::DressCaptions();
         DressupPanelBuilder::Connect(navigation, *compose);
         FoodGamePanelBuilder::Connect(navigation, *compose);
+        if (topics && templates && hub) TopicPanelBuilder::Connect(*topics, *templates, *compose, *hub);
+        if (travelMap && journey) SelectCountryPanelBuilder::Connect(navigation, *travelMap, *journey, *compose);
     }
+    if (singlePost && postComments) FeedSinglePostPanelBuilder::Connect(*singlePost, *postComments, drawer);
     views.Register(navigation.Category, CommentsDrawerPanelManager::ViewName, drawer.GetNode());
 
     for (int i = 0; i < count; ++i) views.Register(navigation.Category, names[i], *nodes[i]);
@@ -120,13 +168,9 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
 }
 
 engine::Node& PanelViewsBuilder::BuildPlaceholder(engine::Node& screen, const std::string& viewName,
-                                                  VLNavigationSystem& navigation, bool home) {
-    UiFactory::PageParts page = UiFactory::Page(screen, viewName, Title(viewName), !home);
-    if (page.header.back) {
-        page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
-    }
-    if (home) BarViewsBuilder::BuildSocialCorner(page.header.node, navigation);
-    if (home) EditProfilePanelBuilder::AddEditButton(page.content, navigation);
+                                                  VLNavigationSystem& navigation) {
+    UiFactory::PageParts page = UiFactory::Page(screen, viewName, Title(viewName), true);
+    page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
     UiFactory::EmptyState(page.content, PopupTemplatesBuilder::ComingSoonText);
     return page.node;
 }

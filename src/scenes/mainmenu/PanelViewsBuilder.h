@@ -11,10 +11,9 @@ class VLNavigationSystem;
 class VLSettingsManager;
 
 // The panels of the main menu: one view for each entry of the navigation's panel-name table, in its category.
-// The settings panel is built in full and the bottom bar as tabs that open panels; every other panel is a page
-// with its title in its header (and, but the home panel, a back button) and a card saying it is on its way,
-// until its screen is built. The home panel's header holds the notifications and friends buttons. The home
-// panel and the bottom bar are shown at the start, the rest (the top bar too) hidden.
+// The settings panel is built in full and the bottom bar as tabs that open panels; every panel whose screen is
+// not built yet is a page with its title and a back button in its header and a card saying it is on its way.
+// The home panel and the bottom bar are shown at the start, the rest (the top bar too) hidden.
 class PanelViewsBuilder {
 public:
     // Builds the views under `screen` (the bars last, so they lie over the panels) and registers them, the home
@@ -27,7 +26,7 @@ public:
 
 private:
     static engine::Node& BuildPlaceholder(engine::Node& screen, const std::string& viewName,
-                                          VLNavigationSystem& navigation, bool home);
+                                          VLNavigationSystem& navigation);
 };
 
 }  // namespace vellora

@@ -9,6 +9,7 @@
 #include "posting/payout/VLRewardPlayer.h"
 #include "posting/queue/PostQueueManager.h"
 #include "posting/reward/VLDisplayImage.h"
+#include "progression/levels/VLLevelUpManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
@@ -29,6 +30,9 @@ VLRewardPlayer& RewardServicesBuilder::Build(engine::Node& services) {
     gallery.displayData = &GameDataAssets::DisplayImage();
     gallery.iWNavigationSystem = services.GetComponent<VLNavigationSystem>();
     gallery.premiumCreditAmount = 0;
+    if (auto* levels = services.GetComponent<VLLevelUpManager>()) {
+        gallery.checkLevel = engine::Guard(*levels, [levels] { levels->CheckLevel(); });
+    }
 
     auto& player = services.AddComponent<VLRewardPlayer>();
     player.displayImageManager = display;

@@ -71,6 +71,8 @@ UploadBoards& UploadBoardsBuilder::Build(engine::Node& services) {
     board.galleryImageObject = [](engine::Node& parent) -> VLGalleryImageManager& {
         VLGalleryImageManager& tile = BoardTileBuilder::Build(parent);
         tile.adsReady = [] { return OpenMediationSO::Instance() && OpenMediationSO::Instance()->IsAdsReady; };
+        tile.memeData = &GameDataAssets::Memes().catalogue;
+        tile.travelData = &GameDataAssets::Travel().catalogue;
         return tile;
     };
     board.buyWithPremium = [](std::uint64_t price, std::function<void()> paid) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/util/StringUtility.h"
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 
@@ -25,7 +26,7 @@ std::size_t TagListUserProfileController::AvatarIndex(const platform::SocialProp
 
 void TagListUserProfileController::Init(const platform::SocialUser& user, std::function<void()> onClickAction,
                                         bool destroyObjectOnClick) {
-    if (username) username->SetText(user.displayName);
+    if (username) username->SetText(StringUtility::EscapeRichText(user.displayName));  // another player's name
     if (userAvatar && !avatarSprite.empty()) {
         const std::size_t index = AvatarIndex(user.publicProperties, avatarSprite.size());
         userAvatar->SetArtFile(avatarSprite[index < avatarSprite.size() ? index : 0]);

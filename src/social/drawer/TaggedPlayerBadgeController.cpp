@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/util/StringUtility.h"
 #include "engine/Engine.h"
 #include "engine/Guard.h"
 
@@ -9,7 +10,7 @@ namespace vellora {
 
 void TaggedPlayerBadgeController::Init(const std::string& userName, const std::string& id,
                                        std::function<void()> onCancelAction, bool destroyBadgeOnCancel) {
-    if (username) username->SetText(userName);
+    if (username) username->SetText(StringUtility::EscapeRichText(userName));  // another player's name
     userId = id;
     CancelAction = std::move(onCancelAction);
     destroyObjectOnCancel = destroyBadgeOnCancel;

@@ -181,8 +181,8 @@ TEST_F(AudioTest, SourcesRecordTheirClipVolumeAndNode) {
     loader.SetActive(false);
     source.Play();
 
-    EXPECT_EQ(Played(), (Lines{"play LoadingMusic@Loader 0 ", "play Voice_01@Loader 20 ", "stop LoadingMusic@Loader 40 ",
-                              "play FinishSound@point 50 "}));
+    EXPECT_EQ(Played(), (Lines{"play LoadingMusic@Loader 0 SFX", "play Voice_01@Loader 20 SFX",
+                              "stop LoadingMusic@Loader 40 SFX", "play FinishSound@point 50 SFX"}));
     EXPECT_EQ(log.Lines().size(), 2u);  // the missing one-shot clip and the play on an inactive source
 }
 

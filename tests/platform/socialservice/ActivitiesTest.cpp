@@ -65,6 +65,39 @@ TEST_F(ActivitiesTest, TheTimelinePagesThroughOwnAndFriendsPostsNewestFirst) {
     EXPECT_EQ(bad.error, "Invalid cursor");
 }
 
+TEST_F(ActivitiesTest, TimelinePagesMergeTheFriendsPostsInOrderWhateverThePageSize) {
+    Befriend("ann", "bob");
+    Befriend("dan", "ann");  // friendship goes both ways
+    std::vector<std::string> newestFirst;
+    const char* authors[] = {"bob", "ann", "dan", "carl", "ann", "bob", "bob", "dan", "carl", "ann", "dan", "bob"};
+    std::string first;
+    for (int i = 0; i < 12; ++i) {
+        const std::string text = std::string(authors[i]) + " " + std::to_string(i);
+        auto posted = Post(authors[i], text);
+        if (first.empty()) first = posted.id;
+        if (text.starts_with("carl")) continue;
+        newestFirst.insert(newestFirst.begin(), text);
+    }
+    Post("dan", "dan on bob 0", PostTarget::CommentOn(first));
+    for (int limit : {1, 2, 3, 9, 10, 11}) {
+        SCOPED_TRACE(limit);
+        auto pages = AllPages("ann", ActivitiesQuery::Timeline(), limit);
+        EXPECT_EQ(Texts(pages), newestFirst);
+        for (std::size_t i = 0; i + 1 < pages.size(); ++i) EXPECT_EQ(pages[i].entries.size(), std::size_t(limit));
+    }
+
+    // A friend no longer: their posts leave the timeline, also on pages already begun.
+    auto firstPage = AllPages("ann", ActivitiesQuery::Timeline(), 3).front();
+    EXPECT_TRUE(Await<int>([&](auto ok, auto fail) { Ready("ann").RemoveFriends({Id("bob")}, ok, fail); }).value);
+    auto next = Await<Page<Activity>>([&](auto ok, auto fail) {
+        Ready("ann").GetActivities(ActivitiesQuery::Timeline(), {100, firstPage.nextCursor}, ok, fail);
+    });
+    ASSERT_TRUE(next.value);
+    std::vector<std::string> rest;
+    for (const auto& activity : next.value->entries) rest.push_back(activity.text);
+    EXPECT_EQ(rest, (std::vector<std::string>{"dan 7", "ann 4", "dan 2", "ann 1"}));
+}
+
 TEST_F(ActivitiesTest, StaleAnswersArriveInTheOrderTheyAreReleased) {
     for (int i = 0; i < 3; ++i) Post("ann", "ann " + std::to_string(i));
     auto& ann = Ready("ann");

@@ -8,6 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/gamedata/VLGameData.h"
 #include "core/save/PlayerRecord.h"
+#include "core/save/VLPlayerData.h"
 #include "engine/ui/Button.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/views/Views.h"
@@ -257,6 +258,7 @@ TEST_F(ComposeTest, AfterTheMiniGamesTutorialAnUploadPlaysTheInterstitialWhoseCl
 
 TEST_F(ComposeTest, BeforeTheMiniGamesTutorialIsDoneNoUploadAsksForAnAdvert) {
     PlayerRecord::Current().Change([](PlayerCloudData& record) { record.isMiniGamesTutorialComplete = false; });
+    VLPlayerData::IsFoodTutorialComplete(true);  // else the first caption's tutorial covers the panel
     Mediation().SetReady(Format::Interstitial, true);
     UploadMeme();
     EXPECT_FALSE(AdvertRequested());

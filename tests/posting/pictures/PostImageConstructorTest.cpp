@@ -221,7 +221,7 @@ TEST_F(PostImageConstructorTest, HostilePostsLeaveTheLayerEmptyWithOneError) {
         {UserPostType::meme, Meme(2, 0, 0), 3},   {UserPostType::meme, Meme(-7, 0, 0), 3},
         {UserPostType::travel, Travel(0, 8), 2},  {UserPostType::travel, Travel(-1, 0), 2},
         {UserPostType::travel, Travel(4, 0), 2},  {UserPostType::dressup, Dressup({1, 99}), 0},
-        {UserPostType::dressup, Dressup({-5}), 0}, {UserPostType::food, Food(12), 1},
+        {UserPostType::dressup, Dressup({-5}), 0},
     };
     for (const auto& c : cases) {
         // A good picture first, which the bad post must not leave standing.
@@ -233,7 +233,16 @@ TEST_F(PostImageConstructorTest, HostilePostsLeaveTheLayerEmptyWithOneError) {
         EXPECT_EQ(layers.constructor->ImageKey(), "") << c.data;
     }
     EXPECT_TRUE(layers.avatar->drawn.empty());
-    EXPECT_TRUE(layers.table->drawn.empty());
+
+    // The food table itself leaves out what the catalogue lacks: the meal reaches it as stored.
+    {
+        testsupport::LogCapture log;
+        layers.constructor->CreateImage(UserPostType::food, Food(12));
+        EXPECT_EQ(layers.Shown(), (std::vector<bool>{false, true, false, false}));
+        ASSERT_EQ(layers.table->drawn.size(), 1u);
+        EXPECT_EQ(layers.table->drawn[0].selectedFoods[0].id, 12);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
 
     // More overlays than the picture has labels: the meme is drawn with the texts its labels hold.
     MemeDouble wordy = MemeDouble::Catalogue(1, 1, 1, Labels + 1);

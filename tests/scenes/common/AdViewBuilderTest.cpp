@@ -31,15 +31,8 @@ protected:
         Frames(2);  // the mediation answers its start a frame later
     }
 
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Frames(2);
-    }
+    void Tap(const std::string& path) { GameTest::Tap(path, 2.0 / 60.0); }
     OpenMediationSO& Ads() { return *OpenMediationSO::Instance(); }
     platform::LocalAdMediation& Mediation() { return scope.Services().Device().Ads(); }
 

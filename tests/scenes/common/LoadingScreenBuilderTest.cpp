@@ -44,11 +44,6 @@ protected:
         Frames(1);
         return loader;
     }
-    engine::Node& At(const std::string& path) {
-        engine::Node* node = engine->Scenes().Find(path);
-        if (!node) throw std::runtime_error("no node at " + path);
-        return *node;
-    }
     bool InMainMenu() const { return engine->Scenes().ActiveScene()->Name() == "MainMenu"; }
 
     std::shared_ptr<ts_SceneLoaderManager> manager = ts_SceneLoaderManager::Load(DataFolder / "loading/SceneLoaderManager.json");

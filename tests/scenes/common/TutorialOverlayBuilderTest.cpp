@@ -47,11 +47,6 @@ protected:
         Frames(1);
     }
 
-    engine::Node& At(const std::string& path) {
-        engine::Node* node = engine->Scenes().Find(path);
-        if (!node) throw std::runtime_error("no node at " + path);
-        return *node;
-    }
     void Tap(const std::string& path) {
         engine::Input::TapNode(At(path));
         Frames(3);

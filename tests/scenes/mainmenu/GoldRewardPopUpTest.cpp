@@ -26,7 +26,6 @@ protected:
         Frames(1);
     }
 
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
     bool Shown() const { return platform::Views::Current().IsVisible("MainMenu", VLPremiumRewardManager::ViewName); }
 };
 

@@ -78,20 +78,9 @@ protected:
         Frames(1);
     }
 
-    engine::Node& At(const std::string& path) {
-        engine::Node* node = engine->Scenes().Find(path);
-        if (!node) throw std::runtime_error("no node at " + path);
-        return *node;
-    }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
 
     // A tap as a finger gives it: only where a control takes it, then the press and the release.
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Frames(2);
-    }
+    void Tap(const std::string& path) { GameTest::Tap(path, 2.0 / 60.0); }
     // A tap, then time for the views and switches to finish moving.
     void TapAndSettle(const std::string& path) {
         Tap(path);
@@ -183,9 +172,7 @@ TEST_F(MainMenuSceneTest, PanelsNotYetBuiltShowTheirTitleInWords) {
         const char* view;
         const char* title;
     } cases[] = {
-        {"HomeScreenPanel", "Home Screen"},  {"LevelInfo", "Level Info"},
-        {"FeedSinglePostPanel", "Feed Single Post"}, {"FeedPanel", "Feed"}, {"UploadDetails", "Upload Details"},
-        {"FeaturePanel", "Feature"},
+        {"LevelInfo", "Level Info"}, {"UploadDetails", "Upload Details"}, {"FeaturePanel", "Feature"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PanelViewsBuilder::Title(c.view), c.title);

@@ -34,20 +34,8 @@ protected:
         for (int frame = 0; frame < 600 && vellora::GetSocialManager::Instance().User().id.empty(); ++frame) Frames(1);
     }
 
-    engine::Node& At(const std::string& path) {
-        engine::Node* node = engine->Scenes().Find(path);
-        if (!node) throw std::runtime_error("no node at " + path);
-        return *node;
-    }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
     // A tap as a finger gives it, then two frames.
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Frames(2);
-    }
-    bool Visible(const std::string& view) { return platform::Views::Current().IsVisible("MainMenu", view); }
+    void Tap(const std::string& path) { GameTest::Tap(path, 2.0 / 60.0); }
 
     // The game's own social service.
     platform::LocalSocialService& Social() {

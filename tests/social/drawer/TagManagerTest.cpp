@@ -28,7 +28,7 @@ TEST(TagAllowanceTest, GivingBackAndTakingStayWithinNoneAndTheFullAllowance) {
 
 class TagRefreshTest : public testsupport::MenuWithFriends {
 protected:
-    TimeController& Timer() { return *At("MainMenu/TagManager").GetComponent<TimeController>(); }
+    TimeController& Timer() { return *At("MainMenuServices/TagManager").GetComponent<TimeController>(); }
 };
 
 TEST_F(TagRefreshTest, AnEmptyTimerAtStartFillsTheAllowancesAndEveryTenHoursTheyComeBack) {

@@ -44,8 +44,6 @@ engine::Text& Heading(engine::Node& parent, const std::string& name, const std::
 }  // namespace
 
 CommentsDrawerPanelManager& AddCommentPanelBuilder::Build(engine::Node& screen) {
-    BuildTagManager(screen);
-
     engine::Node& view = UiFactory::Fill(screen, CommentsDrawerPanelManager::ViewName);
     auto& manager = view.AddComponent<CommentsDrawerPanelManager>();
     manager.textSelectedColor = Look().palette.at("textOnPrimary");
@@ -164,8 +162,8 @@ void AddCommentPanelBuilder::BuildFriendTemplate(engine::Node& parent, CommentsD
     manager.friendTemplate = &controller;
 }
 
-void AddCommentPanelBuilder::BuildTagManager(engine::Node& screen) {
-    engine::Node& node = screen.AddChild("TagManager");
+void AddCommentPanelBuilder::BuildTagManager(engine::Node& services) {
+    engine::Node& node = services.AddChild("TagManager");
     auto& timer =
         node.AddComponent<TimeController>(static_cast<int>(TimeController::TimeControllersEnums::TagManagerResetTimer));
     auto& tags = node.AddComponent<TagManager>();

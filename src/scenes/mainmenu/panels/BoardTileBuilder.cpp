@@ -9,7 +9,10 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "wardrobe/avatar/VLAvatarDressupManager.h"
 #include "posting/boards/VLGalleryImageManager.h"
+#include "scenes/boot/GameDataAssets.h"
+#include "scenes/common/AvatarBuilder.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 
@@ -99,6 +102,12 @@ VLGalleryImageManager& BoardTileBuilder::Build(engine::Node& parent) {
     UiFactory::Box(holder, Colour("surface"));
     engine::Node& picture = UiFactory::Fill(holder, "Image", engine::Padding::All(4.0f));
     tile.NonAvatarGalleryImage = &UiFactory::Picture(picture, "");
+    tile.foodThumbnailSprite = FoodThumbnailSprite;
+    // A stored dress-up post is drawn on its own avatar.
+    engine::Node& avatar = UiFactory::Fill(holder, "Avatar", engine::Padding::All(4.0f));
+    tile.avatarDressupManager =
+        &AvatarBuilder::Build(avatar, GameDataAssets::GenderData(), GameDataAssets::Backgrounds());
+    avatar.SetActive(false);
     engine::Node& boost = UiFactory::Pinned(holder, "Boost", {1.0f, 0.0f}, {BadgeSize, BadgeSize});
     UiFactory::Picture(boost, "IconStar");
     tile.boostImage = &boost;

@@ -14,6 +14,9 @@ class VLGalleryImageManager;
 // hidden; the board's first Init shows it.
 class BoardTileBuilder {
 public:
+    // The quest tile's picture: the food game's thumbnail.
+    static constexpr const char* FoodThumbnailSprite = "FoodThumbnail";
+
     static VLGalleryImageManager& Build(engine::Node& parent);
 };
 

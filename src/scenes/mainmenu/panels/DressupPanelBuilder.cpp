@@ -22,6 +22,7 @@
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/AvatarBuilder.h"
 #include "scenes/common/Theme.h"
+#include "scenes/common/TutorialOverlayBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/CheckoutBuilder.h"
 #include "scenes/mainmenu/panels/dressup/WardrobeDrawerBuilder.h"
@@ -213,8 +214,7 @@ engine::Node& DressupPanelBuilder::Build(engine::Node& screen, const std::string
 }
 
 void DressupPanelBuilder::RegisterHotspots(engine::Node& screen, engine::Button& camera) {
-    engine::Node* root = screen.GetScene() ? screen.GetScene()->Find("Tutorial") : nullptr;
-    auto* hotspots = root ? root->GetComponent<TutorialEventHandler>() : nullptr;
+    TutorialEventHandler* hotspots = TutorialOverlayBuilder::Hotspots(screen);
     if (!hotspots) return;
     hotspots->sceneHotspotIdButton[HotspotPanel][CameraHotspot] = &camera;
     // The invoice is a popup instance made when it opens: its Pay button is pressed if one shows. When the camera

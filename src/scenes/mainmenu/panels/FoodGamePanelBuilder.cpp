@@ -16,6 +16,7 @@
 #include "minigames/food/FoodMenuScreen.h"
 #include "minigames/food/RadialDataController.h"
 #include "minigames/food/RadialItemHandler.h"
+#include "posting/capture/PictureClick.h"
 #include "posting/compose/UploadImagePanelManager.h"
 #include "posting/pictures/PostImageConstructor.h"
 #include "posting/queue/PostQueueManager.h"
@@ -44,8 +45,6 @@ constexpr std::array<const char*, 6> MealTimes{"Breakfast", "Brunch", "Lunch", "
 constexpr std::array<const char*, 3> Plates{"Touch_Food1", "Touch_Food2", "Touch_Drink"};
 
 const Theme& Look() { return Theme::Current(); }
-
-engine::Color Colour(const char* name) { return Look().palette.at(name); }
 
 engine::Text& Heading(engine::Node& parent, const std::string& name, TextStyle style = TextStyle::Heading) {
     return UiFactory::Label(parent.AddChild(name), "", style, Look().card.titleColor);
@@ -196,6 +195,21 @@ void BuildSeat(engine::Node& table, std::size_t course, engine::Vector2 anchor, 
     game.FoodEating_Touch[course] = &eating;
 }
 
+// The phone the table photo appears on, in the table's corner, so that the photo taken as it comes up shows the
+// meal; its screen has the canvas's shape (the art's 226 x 402 of 250 x 440).
+void BuildPhone(engine::Node& flash, FoodGameManager& game) {
+    constexpr float Scale = 0.62f;
+    constexpr engine::Vector2 PhoneSize{250.0f * Scale, 440.0f * Scale};
+    constexpr engine::Padding PhoneScreen{12.0f * Scale, 12.0f * Scale, 19.0f * Scale, 19.0f * Scale};
+    engine::Node& phone = UiFactory::Pinned(flash, "Phone", {1.0f, 1.0f}, PhoneSize,
+                                            {-Look().spacing.medium, -Look().spacing.medium});
+    phone.AddComponent<engine::Image>().SetArtFile("food/phone.svg");
+    auto& shot = UiFactory::Fill(phone, "Screenshot_image", PhoneScreen).AddComponent<engine::Image>();
+    auto& camera = flash.AddComponent<PictureClick>();
+    camera.Screenshot_image = &shot;
+    game.screenshotCode = &camera;
+}
+
 void BuildTable(engine::Node& content, FoodGameManager& game) {
     engine::Node& screen = Screen(content, "Table");
     Heading(screen, "Heading").SetText("Tap the food to eat it");
@@ -213,9 +227,9 @@ void BuildTable(engine::Node& content, FoodGameManager& game) {
     cover.SetActive(false);
     game.CoverImage = &cover;
     engine::Node& flash = UiFactory::Fill(table, "PhotoAnimation");
-    UiFactory::Box(flash, Colour("surface"));
     flash.SetActive(false);
     game.PhotoAnimationObject = &flash;
+    BuildPhone(flash, game);
     game.EatingFinishBtn = &ButtonOn(screen, "EatingFinishBtn", ButtonKind::Primary, "Finish", game,
                                      [](FoodGameManager& g) { g.FinishEating(); });
     game.FoodTablePannel = &screen;
@@ -236,11 +250,7 @@ engine::Node& FoodGamePanelBuilder::Build(engine::Node& screen, const std::strin
     if (page.header.back) {
         page.header.back->onClick.AddListener(engine::Guard(game, [&game] { game.BackToTimeSelectionPanel(); }));
     }
-    engine::Node& close = UiFactory::Pinned(page.header.node, "CloseButton", {1.0f, 0.5f},
-                                            {Look().header.backSize, Look().header.backSize},
-                                            {-Look().spacing.medium, 0.0f});
-    close.Rect().anchorMin = close.Rect().anchorMax = {1.0f, 0.5f};
-    UiFactory::RoundButton(close, Look().header.backSprite, "IconClose", Look().header.backSize)
+    UiFactory::CloseButton(page.header.node)
         .onClick.AddListener(engine::Guard(game, [&game] { game.CloseFoodGamePanel(); }));
 
     BuildMealTimes(page.content, game);

@@ -8,11 +8,13 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "minigames/travel/VerifiedTravelShop.h"
 #include "progression/shop/VLShopManager.h"
 #include "progression/shop/ViewPurchaseAmount.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/panels/VerifiedTravelShopBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 
 namespace vellora {
@@ -86,7 +88,8 @@ engine::Node& ShopPanelBuilder::Build(engine::Node& screen, const std::string& n
     UiFactory::PageParts page = UiFactory::Page(screen, name, "Shop", true);
     page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
 
-    const std::vector<engine::Node*> tabs = UiFactory::Grid(page.content, "Tabs", {"MoneyTab", "CoinsTab"}, 2);
+    const std::vector<engine::Node*> tabs =
+        UiFactory::Grid(page.content, "Tabs", {"MoneyTab", "CoinsTab", "VerifiedTab"}, 3);
     UiFactory::Button(*tabs[0], ButtonKind::Secondary, "Vellora Money", "IconMoney")
         .onClick.AddListener(OnShop([](VLShopManager& shop) { shop.GoToPremiumShop(); }));
     UiFactory::Button(*tabs[1], ButtonKind::Secondary, "Vellora Coin", "IconCoin")
@@ -100,6 +103,12 @@ engine::Node& ShopPanelBuilder::Build(engine::Node& screen, const std::string& n
     SectionTitle(sections, "CoinsTitle", "Vellora Coin");
     Packs(sections, CoinPacksName, data.CreditPacks.size(), "IconCoin",
           [](VLShopManager& shop, std::int32_t i) { shop.CreditBuyClicked(i); });
+    // The verified travel uploads come last: below the money and the coin sections.
+    VerifiedTravelShop& verified = VerifiedTravelShopBuilder::Build(
+        page.node, sections, navigation,
+        CoinSectionStart(data.PremiumPacks.size()) + CoinSectionStart(data.CreditPacks.size()));
+    UiFactory::Button(*tabs[2], ButtonKind::Secondary, "Verified", "TravelGameSprite")
+        .onClick.AddListener(engine::Guard(verified, [&verified] { verified.GoToVerifiedShop(); }));
 
     auto& amounts = page.node.AddComponent<ViewPurchaseAmount>();
     amounts.shopData = &data;

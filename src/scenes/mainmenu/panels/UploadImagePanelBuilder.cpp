@@ -8,9 +8,11 @@
 #include "posting/pictures/PostImageConstructor.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
+#include "scenes/common/TutorialOverlayBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "shell/tutorial/TutorialEventHandler.h"
 
 namespace vellora {
 
@@ -36,6 +38,10 @@ UploadImagePanelManager& UploadImagePanelBuilder::Build(engine::Node& screen, co
         UiFactory::Button(page.content.AddChild("CaptionButton"), ButtonKind::Secondary, "", "IconCaption");
     manager.captionButton = &caption;
     manager.captionText = caption.GetNode().Find("Label")->GetComponent<engine::Text>();
+    manager.foodUploadPanelTutorial = GameDataAssets::HubTutorials().foodUploadPanelTutorial;
+    if (TutorialEventHandler* hotspots = TutorialOverlayBuilder::Hotspots(screen)) {
+        hotspots->sceneHotspotIdButton[HotspotPanel][CaptionHotspot] = &caption;
+    }
 
     engine::Node& tags = page.content.AddChild("Tags");
     UiFactory::Row(tags, Look().spacing.small);

@@ -18,6 +18,9 @@ class VLNavigationSystem;
 class UploadImagePanelBuilder {
 public:
     static constexpr int MemeTextLabels = 4;
+    // The first food post's tutorial points at the caption button.
+    static constexpr const char* HotspotPanel = "UploadImagePanel";
+    static constexpr int CaptionHotspot = 0;
 
     // Builds the page `name` under `screen`; its comment drawer is set by the caller once built.
     static UploadImagePanelManager& Build(engine::Node& screen, const std::string& name,

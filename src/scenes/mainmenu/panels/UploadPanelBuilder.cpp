@@ -11,16 +11,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/food/FoodGameManager.h"
+#include "platform/views/View.h"
+#include "platform/views/Views.h"
 #include "posting/hub/QueueElementManager.h"
 #include "posting/hub/UploadButtonManager.h"
 #include "posting/hub/UploadPanelManager.h"
+#include "posting/hub/UploadTutorials.h"
 #include "posting/queue/PostQueueManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
+#include "scenes/common/TutorialOverlayBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/BarViewsBuilder.h"
 #include "shell/bars/VLBottomButtons.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "shell/tutorial/TutorialEventHandler.h"
 
 namespace vellora {
 
@@ -72,6 +78,12 @@ UploadPanelManager& UploadPanelBuilder::Build(engine::Node& screen, const std::s
     hub.queue = &queue;
     hub.navigation = &navigation;
     hub.playerData = &GameDataAssets::PlayerData();
+    const UploadTutorials& tutorials = GameDataAssets::HubTutorials();
+    hub.foodTutorial = tutorials.foodTutorial;
+    hub.uploadFlowTutorial = tutorials.uploadFlowTutorial;
+    hub.uploadPanelDressupTutorial = tutorials.uploadPanelDressupTutorial;
+    hub.tutorialCompleteTutorial = tutorials.tutorialCompleteTutorial;
+    hub.uploadPanelTravelTutorial = GameDataAssets::Travel().hubTutorial;
 
     engine::Node& games = page.content.AddChild("Games");
     UiFactory::Row(games, Look().spacing.medium).SetChildForceExpandWidth(true);
@@ -104,14 +116,33 @@ UploadPanelManager& UploadPanelBuilder::Build(engine::Node& screen, const std::s
 
     engine::Node& slots = page.content.AddChild("Slots");
     UiFactory::Column(slots, Look().spacing.small);
+    std::vector<QueueElementManager*> tiles;
     for (int slot = 0; slot < PostQueueManager::SlotCount; ++slot) {
         QueueElementManager& tile = BuildTile(slots, slot);
         tile.queue = &queue;
         tile.queuedPost = &queue.Slot(slot);
         // A free tile starts the game a new player begins with.
         tile.miniGameButtons = {hub.uploadButtons[3]->actionButton};
+        tiles.push_back(&tile);
     }
+    RegisterHotspots(screen, hub, *tiles.front());
     return hub;
+}
+
+void UploadPanelBuilder::RegisterHotspots(engine::Node& screen, UploadPanelManager& hub,
+                                          QueueElementManager& firstTile) {
+    TutorialEventHandler* hotspots = TutorialOverlayBuilder::Hotspots(screen);
+    if (!hotspots) return;
+    hotspots->sceneHotspotIdEvent[HotspotPanel][FoodHotspot].AddListener(engine::Guard(hub, [&hub] {
+        hub.UploadFood();
+        if (!hub.navigation) return;
+        const VLNavigationSystem& navigation = *hub.navigation;
+        const auto& panel = navigation.PanelName[static_cast<int>(VLNavigationSystem::PanelType::FoodGamePanel)];
+        platform::View* food = platform::Views::Current().Find(navigation.Category, panel);
+        if (auto* game = food ? food->GetNode().GetComponent<FoodGameManager>() : nullptr) game->StartTutorialMeal();
+    }));
+    hotspots->sceneHotspotIdButton[HotspotPanel][CollectHotspot] = firstTile.uploadReadyButton;
+    hotspots->sceneHotspotIdButton[HotspotPanel][DressupHotspot] = hub.uploadButtons[0]->actionButton;
 }
 
 void UploadPanelBuilder::Connect(UploadPanelManager& hub, VLBottomButtons& dressup) {

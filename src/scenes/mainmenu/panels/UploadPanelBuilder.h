@@ -21,6 +21,13 @@ class VLNavigationSystem;
 // manager sits on the page, so it checks the queue each time the hub is shown.
 class UploadPanelBuilder {
 public:
+    // The hub's controls a first play's tutorials point at: the food button (it opens the food game on the
+    // tutorial meal), the first tile's Collect and the dress-up button.
+    static constexpr const char* HotspotPanel = "UploadPanel";
+    static constexpr int FoodHotspot = 0;
+    static constexpr int CollectHotspot = 1;
+    static constexpr int DressupHotspot = 2;
+
     static UploadPanelManager& Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation);
     // The dress-up button starts the dress-up game through the bottom bar's dress-up start, once it is built.
     static void Connect(UploadPanelManager& hub, VLBottomButtons& dressup);
@@ -29,6 +36,7 @@ private:
     static UploadButtonManager& BuildGameButton(engine::Node& games, const std::string& name, const std::string& label,
                                                 const std::string& icon);
     static QueueElementManager& BuildTile(engine::Node& slots, int slot);
+    static void RegisterHotspots(engine::Node& screen, UploadPanelManager& hub, QueueElementManager& firstTile);
 };
 
 }  // namespace vellora

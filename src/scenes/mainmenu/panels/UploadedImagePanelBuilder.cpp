@@ -11,12 +11,10 @@
 #include "posting/reward/TapController.h"
 #include "posting/reward/VLDisplayImage.h"
 #include "scenes/boot/GameDataAssets.h"
-#include "scenes/common/AvatarBuilder.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
-#include "scenes/mainmenu/panels/UploadImagePanelBuilder.h"
+#include "scenes/mainmenu/panels/PostPictureBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
-#include "wardrobe/avatar/VLAvatarDressupManager.h"
 
 namespace vellora {
 
@@ -85,27 +83,7 @@ void UploadedImagePanelBuilder::BuildPicture(engine::Node& content, VLDisplayIma
     UiFactory::Picture(picture, Look().card.sprite);
     UiFactory::Sized(picture, -1.0f, PictureHeight);
     engine::Node& frame = UiFactory::Fill(picture, "Frame", engine::Padding::All(Look().card.padding));
-    auto& constructor = frame.AddComponent<PostImageConstructor>();
-    display.postImageConstructor = &constructor;
-
-    engine::Node& avatar = UiFactory::Fill(frame, "Avatar");
-    constructor.avatarDressupManager =
-        &AvatarBuilder::Build(avatar, GameDataAssets::GenderData(), GameDataAssets::Backgrounds());
-    avatar.SetActive(false);
-    engine::Node& food = UiFactory::Fill(frame, "Food");
-    food.SetActive(false);
-    engine::Image& single = UiFactory::Picture(UiFactory::Fill(frame, "Single"), "");
-    single.GetNode().SetActive(false);
-    constructor.nonAvatarGalleryImage = &single;
-
-    engine::Node& memeNode = UiFactory::Fill(frame, "Meme");
-    constructor.MemePostImage = &UiFactory::Picture(memeNode, "");
-    for (int i = 0; i < UploadImagePanelBuilder::MemeTextLabels; ++i) {
-        engine::Node& label = UiFactory::Fill(memeNode, "Text" + std::to_string(i));
-        UiFactory::Label(label, "", TextStyle::Heading, Look().palette.at("textOnPrimary")).SetBold(true);
-        label.SetActive(false);
-    }
-    memeNode.SetActive(false);
+    display.postImageConstructor = &PostPictureBuilder::Build(frame);
 
     // Over the layers: the placeholder of a picture that could not be had.
     engine::Image& own = UiFactory::Picture(UiFactory::Fill(frame, "DisplayImage"), "");

@@ -39,15 +39,6 @@ protected:
         Seconds(0.6);
     }
 
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
-    bool Visible(const std::string& view) { return platform::Views::Current().IsVisible("MainMenu", view); }
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Seconds(0.6);
-    }
 };
 
 TEST_F(DressupPanelTest, TheStoryStartOpensTheGameOverTheHubWithTheBalancesAndAnEmptyCart) {

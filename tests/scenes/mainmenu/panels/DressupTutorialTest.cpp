@@ -36,6 +36,7 @@ class DressupTutorialTest : public testsupport::GameTest, public ::testing::With
 protected:
     DressupTutorialTest() {
         VLPlayerData::gender(GetParam());
+        VLPlayerData::IsFoodTutorialComplete(true);  // the first play's food game comes before this one
         engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
         Frames(1);
     }
@@ -48,7 +49,6 @@ protected:
         return GetParam() == Gender::Male ? GameDataAssets::DressupMaleTutorial()
                                           : GameDataAssets::DressupFemaleTutorial();
     }
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
     TutorialController& Controller() { return *TutorialController::Instance(); }
     bool OverlayShown() { return At("Tutorial/TutorialUi").GetComponent<engine::Canvas>()->Enabled(); }
     std::string Speech() {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "TestEngine.h"
 #include "core/save/PlayerRecord.h"
 #include "engine/Node.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/food/FoodGameDataManager.h"
 #include "minigames/food/FoodGameManager.h"
@@ -41,8 +44,6 @@ protected:
         Frames(2);
         game = testsupport::NodeAt(*engine, "MainMenu/FoodGamePanel").GetComponent<FoodGameManager>();
     }
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
     bool Interactable(const std::string& path) { return At(path).GetComponent<engine::Button>()->Interactable(); }
     const Food::Item& Item(int id) { return GameDataAssets::Food().catalogue.AllFoods[static_cast<std::size_t>(id)]; }
 
@@ -237,6 +238,30 @@ TEST_F(FoodGamePanelTest, ClosingKeepsTheMealAndBackStartsAfresh) {
     game->BackToTimeSelectionPanel();
     EXPECT_EQ(game->FoodNumber(), 1);
     EXPECT_TRUE(At(Content + "MealTimes").ActiveInHierarchy());
+}
+
+TEST_F(FoodGamePanelTest, TheTablePhotoShowsTheScreenAsDrawnWhenThePhoneAppeared) {
+    auto offscreen = engine::Renderer::CreateOffscreen(540, 960);
+    engine::Renderer& renderer = *offscreen;
+    engine->SetRenderStage(std::move(offscreen));
+    Open(false);
+    game->SelectedTime(2);
+    TakeCourse();
+    TakeCourse();
+    TakeCourse();
+    engine::Node& flash = At(Content + "Table/Board/PhotoAnimation");
+    const engine::Image& phone =
+        *At(Content + "Table/Board/PhotoAnimation/Phone/Screenshot_image").GetComponent<engine::Image>();
+    for (int frame = 0; frame < 200 && !flash.ActiveSelf(); ++frame) Frames(1);
+    ASSERT_TRUE(flash.ActiveSelf());
+    const engine::Pixels drawn = renderer.ReadPixels();
+    EXPECT_FALSE(phone.Picture());
+    Seconds(0.25);
+    ASSERT_TRUE(phone.Picture());
+    EXPECT_EQ(phone.Picture()->width, 540);
+    EXPECT_EQ(phone.Picture()->rgb, drawn.rgb) << "the frame in which the phone came up";
+    Seconds(1.2);
+    EXPECT_FALSE(flash.ActiveSelf());
 }
 
 }  // namespace

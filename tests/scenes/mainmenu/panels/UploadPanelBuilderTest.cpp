@@ -6,6 +6,7 @@
 #include "GameTest.h"
 #include "TestEngine.h"
 #include "core/rings/StackableItemsData.h"
+#include "core/save/PlayerRecord.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -31,20 +32,13 @@ const std::string Tile0 = Hub + "Slots/Slot0/";
 class UploadPanelSceneTest : public testsupport::GameTest {
 protected:
     UploadPanelSceneTest() {
+        // The first play's tutorials would cover the hub each time it shows again (tested on their own).
+        PlayerRecord::Current().Change([](PlayerCloudData& data) { data.isMiniGamesTutorialComplete = true; });
         engine->Scenes().LoadScene(MainMenuSceneBuilder::SceneName);
         Frames(1);
     }
 
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
     float AlphaAt(const std::string& path) { return At(path).GetComponent<engine::CanvasGroup>()->Alpha(); }
-    bool Visible(const std::string& view) { return platform::Views::Current().IsVisible("MainMenu", view); }
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Seconds(0.6);
-    }
 };
 
 TEST_F(UploadPanelSceneTest, AQueuedPostCountsDownOnItsTileUntilItIsReady) {

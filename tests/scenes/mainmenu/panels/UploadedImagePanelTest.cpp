@@ -51,8 +51,6 @@ protected:
         VLPlayerData::IsUploadFlowTutorialComplete(true);
     }
 
-    engine::Node& At(const std::string& path) { return testsupport::NodeAt(*engine, path); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Text>()->GetText(); }
     VLDisplayImage& Display() { return *At("MainMenu").GetComponent<VLDisplayImage>(); }
     engine::Node& Services() { return At(MenuServicesBuilder::ServicesName); }
     VLPlayerData& Player() { return GameDataAssets::PlayerData(); }
@@ -75,12 +73,7 @@ protected:
         for (const auto& record : Views().Popups()) made += record->templateName == name ? 1 : 0;
         return made;
     }
-    void Tap(const std::string& path) {
-        engine::Node& node = At(path);
-        ASSERT_TRUE(engine::Input::TakesTap(node)) << path << " takes no tap";
-        engine::Input::TapNode(node);
-        Frames(2);
-    }
+    void Tap(const std::string& path) { GameTest::Tap(path, 2.0 / 60.0); }
 
     // Slot 0 holds a finished post of `kind` with `likes` likes and four comments, the first `verified` of them
     // verified; the reward player collects it.

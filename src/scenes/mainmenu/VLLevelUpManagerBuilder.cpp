@@ -1,0 +1,20 @@
+#include "scenes/mainmenu/VLLevelUpManagerBuilder.h"
+
+#include "engine/Node.h"
+#include "progression/levels/VLLevelUpManager.h"
+#include "scenes/boot/GameDataAssets.h"
+#include "scenes/mainmenu/LevelPackViewBuilder.h"
+#include "shell/settings/RatingSystem.h"
+
+namespace vellora {
+
+VLLevelUpManager& VLLevelUpManagerBuilder::Build(engine::Node& services) {
+    auto& levels = services.AddComponent<VLLevelUpManager>();
+    levels.PlayerData = &GameDataAssets::PlayerData();
+    levels.genderData = &GameDataAssets::GenderData();
+    levels.levelPackManager = &LevelPackViewBuilder::Build(services);
+    levels.ratingSystem = services.GetComponent<RatingSystem>();
+    return levels;
+}
+
+}  // namespace vellora
