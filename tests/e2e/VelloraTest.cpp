@@ -267,9 +267,11 @@ TEST_F(VelloraTest, TheWindowFillsTheDesktopsHeightShowsTheSceneAndHasTheGamesTi
     std::vector<e2e::XvfbServer::Window> windows;
     e2e::XvfbServer::Screen screen;
     std::size_t shown = 0;
-    // A sanitizer build on a busy machine can take many seconds to map its window.
+    // A sanitizer build on a busy machine can take many seconds to map its window, and the window's properties
+    // (its icon among them) may reach the display after its first pictures.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while ((shown < 810 * 1440 / 2 || windows.empty()) && std::chrono::steady_clock::now() < deadline) {
+    while ((shown < 810 * 1440 / 2 || windows.empty() || windows[0].iconWidth == 0) &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         windows = xvfb.Windows();
         screen = xvfb.Capture();
