@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "account/onboarding/Bio_Container.h"
 #include "account/profile/VLAvatarIconData.h"
@@ -25,6 +26,8 @@
 #include "progression/rewards/RewardListData.h"
 #include "progression/rewards/VLRewardManager.h"
 #include "progression/levels/LevelPackData.h"
+#include "progression/daily/DailyRewardData.h"
+#include "progression/timedreward/VLRewardChecker.h"
 #include "progression/shop/VLShopData.h"
 #include "shell/ads/OpenMediationSO.h"
 #include "shell/sound/VibrationManager.h"
@@ -108,6 +111,8 @@ public:
     // The shop's price tables.
     static const VLShopData& Shop() { return Current().shop_; }
     static const LevelPackData& LevelPacks() { return Current().levelPacks_; }
+    static const DailyRewardData& DailyRewards() { return Current().dailyRewards_; }
+    static const std::vector<VLRewardChecker::waitTime>& RewardCheckerWaits() { return Current().rewardCheckerWaits_; }
     // The food table game's catalogue, layer pictures, post texts and tutorials.
     static FoodGameAssets& Food() { return Current().food_; }
     // The travel map's countries, places and captions, and its tutorials.
@@ -146,6 +151,8 @@ private:
     std::shared_ptr<OpenMediationSO> adSettings_;
     VLShopData shop_;
     LevelPackData levelPacks_;
+    DailyRewardData dailyRewards_;
+    std::vector<VLRewardChecker::waitTime> rewardCheckerWaits_;
     FoodGameAssets food_;
     TravelAssets travel_;
     MemeAssets memes_;

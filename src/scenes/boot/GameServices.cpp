@@ -20,13 +20,15 @@
 #include "platform/backend/LocalBackendService.h"
 #include "platform/config/Configuration.h"
 #include "platform/contentpacks/LocalContentPacks.h"
+#include "platform/mobile/LocalInviteView.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 #include "platform/signin/ProviderAccounts.h"
 #include "platform/socialservice/LocalSocialService.h"
 #include "platform/tuning/LocalPlayerTuning.h"
 #include "posting/queue/PostQueueManager.h"
-#include "progression/rewards/RewardManager.h"
+#include "progression/achievements/AchievementsManager.h"
 #include "progression/levels/LevelUpGameTune.h"
+#include "progression/rewards/RewardManager.h"
 #include "scenes/boot/SceneRegistry.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/analytics/QCrashlyticsManager.h"
@@ -85,6 +87,7 @@ GameServices::GameServices(Options options)
     StartNotifications();
     StartSound();
     StartPosting();
+    StartAchievements(options.folders);
 }
 
 GameServices::~GameServices() {
@@ -113,6 +116,9 @@ void GameServices::ConnectOnlineServices(const Options& options) {
     social.deviceFolder = options.folders.device;
     social_ = std::make_shared<platform::LocalSocialService>(std::move(social));
     GetSocialManager::Instance().SetService(social_);
+    // Sent invites are kept beside the services' database, where a test or the service reads them.
+    platform::InviteView::Install(std::make_shared<platform::LocalInviteView>(
+        options.folders.servicesDb.parent_path() / platform::LocalInviteView::FileName));
 
     contentPacks_.emplace(std::make_shared<platform::LocalContentPacks>(DataFolder::Find() / ContentPacksFolder));
     AssetManager::Instance();
@@ -182,6 +188,12 @@ void GameServices::StartPosting() {
     queue.gameData = &GameDataAssets::GameData();
     queue.rewardManager = &GameDataAssets::RewardValues();
     queue.commentsPlayerData = &GameDataAssets::Comments();
+}
+
+void GameServices::StartAchievements(const RunFolders& folders) {
+    AchievementsManager& achievements = AchievementsManager::Instance();
+    achievements.playerData = &GameDataAssets::PlayerData();
+    achievements.Open(folders.device);
 }
 
 void GameServices::SaveBeforeExit() {

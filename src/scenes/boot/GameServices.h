@@ -102,6 +102,7 @@ private:
     static void StartNotifications();
     static void StartSound();
     static void StartPosting();
+    static void StartAchievements(const RunFolders& folders);
 
     engine::Clock::Scoped clock_;
     DeviceStandIns device_;

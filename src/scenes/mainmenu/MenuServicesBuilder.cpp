@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "account/bridge/GameDataSocialBridge.h"
+#include "scenes/mainmenu/panels/InvitePopupBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "core/rings/StackableItemsSystem.h"
@@ -12,14 +13,19 @@
 #include "engine/Scene.h"
 #include "platform/config/Configuration.h"
 #include "posting/publish/PostManager.h"
+#include "progression/timedreward/VLRewardChecker.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
+#include "scenes/mainmenu/DailyRewardManagerBuilder.h"
 #include "scenes/mainmenu/UploadBoardsBuilder.h"
 #include "scenes/mainmenu/RewardServicesBuilder.h"
+#include "scenes/mainmenu/NotificationControllerBuilder.h"
+#include "scenes/mainmenu/panels/LeaderboardPanelBuilder.h"
 #include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
 #include "scenes/mainmenu/panels/TopicPanelBuilder.h"
 #include "scenes/mainmenu/ShopServicesBuilder.h"
 #include "scenes/mainmenu/VLLevelUpManagerBuilder.h"
+#include "scenes/mainmenu/VLQuestManagerBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/ComingSoonManager.h"
@@ -50,19 +56,25 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     services.AddComponent<LocalNotificationsSystem>().playerData = &GameDataAssets::PlayerData();
     services.AddComponent<RatingSystem>().SettingsManager = &settings;
     ShopServicesBuilder::Build(services);
+    DailyRewardManagerBuilder::Build(services);  // after the shop, whose board section it runs
+    services.AddComponent<VLRewardChecker>().rewardWaitTime = GameDataAssets::RewardCheckerWaits();
     services.AddComponent<PostManager>();
+    NotificationControllerBuilder::Build(services);
     AddCommentPanelBuilder::BuildTagManager(services);
     VLLevelUpManagerBuilder::Build(services);  // before the reward screen, which checks the level
     RewardServicesBuilder::Build(services);
     SelectCountryPanelBuilder::ConnectServices(services);
     TopicPanelBuilder::ConnectServices(services);
+    LeaderboardPanelBuilder::ConnectServices(services);
     services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
     auto& bridge = services.AddComponent<GameDataSocialBridge>();
     bridge.playerData = &GameDataAssets::PlayerData();
     bridge.avatarIcons = &GameDataAssets::AvatarIcons();
     EditProfilePanelBuilder::Connect(*services.GetScene());
     BuildRings(services);
+    VLQuestManagerBuilder::Build(services);  // after the rings: the food ring gates the quest
     UploadBoardsBuilder::Build(services);
+    InvitePopupBuilder::BuildManager(services);
 }
 
 void MenuServicesBuilder::BuildRings(engine::Node& services) {

@@ -78,7 +78,8 @@ const Names RunWide = {"BeamableManager",
                        "InGameNotificationManager (Singleton)",
                        "SoundManager (Singleton)",
                        "RewardManager",
-                       "PostQueueManager"};
+                       "PostQueueManager",
+                       "AchievementsManager"};
 
 class GameServicesTest : public testsupport::GameTest {
 protected:

@@ -146,7 +146,12 @@ TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeThe
         SCOPED_TRACE(names[i]);
         platform::View* view = Views().Find(Menu, names[i]);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->GetNode().Path(), std::string(Menu) + "/" + names[i]);
+        // The statistics screen's tabs are views inside its body.
+        const bool tab = i == static_cast<std::size_t>(PanelType::LeaderboardPanel) ||
+                         i == static_cast<std::size_t>(PanelType::AchievementsPanel) ||
+                         i == static_cast<std::size_t>(PanelType::BestShotPanel);
+        EXPECT_EQ(view->GetNode().Path(),
+                  std::string(Menu) + (tab ? "/GameStatsPanel/Content/Body/" : "/") + names[i]);
         nodes.insert(&view->GetNode());
         // The top bar shows only for a moment when the player's numbers change; the profile's start shows the
         // upload boards.
@@ -200,8 +205,11 @@ TEST_F(MainMenuSceneTest, BarButtonsOpenTheirPanelsThroughTheNavigation) {
         EXPECT_EQ(Navigation().currentPanelInt, static_cast<int>(c.panel));
         const auto& names = Navigation().PanelName;
         for (std::size_t i = 0; i < names.size(); ++i) {
+            // The statistics screen opens on its leaderboard tab.
             const bool shown = i == static_cast<std::size_t>(c.panel) ||
-                               i == static_cast<std::size_t>(PanelType::BottomPanel);
+                               i == static_cast<std::size_t>(PanelType::BottomPanel) ||
+                               (c.panel == PanelType::GameStatsPanel &&
+                                i == static_cast<std::size_t>(PanelType::LeaderboardPanel));
             EXPECT_EQ(Visible(names[i]), shown) << names[i];
         }
     }

@@ -11,6 +11,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/BarViewsBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
+#include "scenes/mainmenu/VLProfileManagerBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FriendsProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/UserPostScrollViewBuilder.h"
@@ -57,6 +58,7 @@ engine::Node& HomeScreenPanelBuilder::Build(engine::Node& screen, const std::str
                                                       VLNavigationSystem& navigation) {
     UiFactory::PageParts page = UiFactory::Page(screen, name, PanelViewsBuilder::Title(name), false);
     BarViewsBuilder::BuildSocialCorner(page.header.node, navigation);
+    VLProfileManagerBuilder::Build(page.content);
     EditProfilePanelBuilder::AddEditButton(page.content, navigation);
     auto& manager = page.node.AddComponent<HomeScreenPanelManager>();
     manager.playerData = &GameDataAssets::PlayerData();
