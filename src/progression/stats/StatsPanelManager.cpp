@@ -38,9 +38,10 @@ void StatsPanelManager::ShowAchievementsPanel() {
     if (ComingSoonManager* comingSoon = ComingSoonManager::Instance.Get()) comingSoon->ShowComingSoonPopUp();
 }
 
-bool StatsPanelManager::HasBestShots() const {
-    if (!playerData) return false;
-    const auto& shots = playerData->BestShots();
+bool StatsPanelManager::HasBestShots() const { return playerData && HasAllBestShots(*playerData); }
+
+bool StatsPanelManager::HasAllBestShots(const VLPlayerData& playerData) {
+    const auto& shots = playerData.BestShots();
     if (!shots || shots->size() != BestShotCount) return false;
     return std::none_of(shots->begin(), shots->end(),
                         [](const BestShotPost& shot) { return !shot.id || shot.id->empty(); });

@@ -35,6 +35,8 @@ public:
 
     // Three best shots, none of them an empty slot.
     bool HasBestShots() const;
+    // The record holds the three best shots, none of them empty: only then is there a podium to show.
+    static bool HasAllBestShots(const VLPlayerData& playerData);
 
 private:
     void Select(const engine::Ref<engine::Node>& tab);

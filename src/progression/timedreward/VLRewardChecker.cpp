@@ -43,11 +43,13 @@ std::vector<VLRewardChecker::waitTime> VLRewardChecker::Load(const std::filesyst
 
 void VLRewardChecker::Start() {
     totalWaitTime.clear();
-    for (const waitTime& wait : rewardWaitTime) {
-        totalWaitTime.push_back(Whole(wait.days) * 86'400'000 + Whole(wait.hours) * 3'600'000 +
-                                Whole(wait.minutes) * 60'000 + Whole(wait.seconds) * 1'000);
-    }
+    for (const waitTime& wait : rewardWaitTime) totalWaitTime.push_back(TotalWaitMs(wait));
     StartRoutine(Check());
+}
+
+std::uint64_t VLRewardChecker::TotalWaitMs(const waitTime& wait) {
+    return Whole(wait.days) * 86'400'000 + Whole(wait.hours) * 3'600'000 + Whole(wait.minutes) * 60'000 +
+           Whole(wait.seconds) * 1'000;
 }
 
 engine::Routine VLRewardChecker::Check() {

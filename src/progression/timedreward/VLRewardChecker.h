@@ -37,6 +37,8 @@ public:
     engine::Event<> TimmerRewardReady;
     engine::Event<const std::string&> TimmerRewardNotReady;
 
+    // An entry's wait in milliseconds, each part cut to a whole number first.
+    static std::uint64_t TotalWaitMs(const waitTime& wait);
     // The wait of the first entry of `type`; 0 (logged) when there is none.
     std::uint64_t GetTotalWaitTime(rewardType type) const;
     // Stores now (local ticks) as the start of that reward; the tutorial game reward stores nothing.

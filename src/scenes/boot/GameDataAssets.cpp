@@ -35,7 +35,8 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       food_(FoodGameAssets::Load(dataFolder)),
       travel_(TravelAssets::Load(dataFolder)),
       memes_(MemeAssets::Load(dataFolder)),
-      hubTutorials_(UploadTutorials::Load(dataFolder)) {
+      hubTutorials_(UploadTutorials::Load(dataFolder)),
+      feedbackTutorials_(FeedbackTutorials::Load(dataFolder)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;

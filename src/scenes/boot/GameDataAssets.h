@@ -30,6 +30,7 @@
 #include "progression/timedreward/VLRewardChecker.h"
 #include "progression/shop/VLShopData.h"
 #include "shell/ads/OpenMediationSO.h"
+#include "shell/feedback/FeedbackTutorials.h"
 #include "shell/sound/VibrationManager.h"
 #include "shell/tutorial/Tutorial.h"
 #include "wardrobe/catalogue/LMCommonWardrobeData.h"
@@ -121,6 +122,8 @@ public:
     static MemeAssets& Memes() { return Current().memes_; }
     // The first play's tutorials of the upload hub and the compose panel.
     static const UploadTutorials& HubTutorials() { return Current().hubTutorials_; }
+    // The feedback flow's tutorials: the face popup's and those of its two paths.
+    static const FeedbackTutorials& FeedbackFlowTutorials() { return Current().feedbackTutorials_; }
 
 private:
     VLPlayerData playerData_;
@@ -157,6 +160,7 @@ private:
     TravelAssets travel_;
     MemeAssets memes_;
     UploadTutorials hubTutorials_;
+    FeedbackTutorials feedbackTutorials_;
 };
 
 }  // namespace vellora

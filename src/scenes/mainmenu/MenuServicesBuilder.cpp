@@ -5,6 +5,7 @@
 #include "account/bridge/GameDataSocialBridge.h"
 #include "scenes/mainmenu/panels/InvitePopupBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/FeedbackPannelsFlowBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "core/rings/StackableItemsSystem.h"
 #include "core/save/VLPlayerData.h"
@@ -20,9 +21,9 @@
 #include "scenes/mainmenu/UploadBoardsBuilder.h"
 #include "scenes/mainmenu/RewardServicesBuilder.h"
 #include "scenes/mainmenu/NotificationControllerBuilder.h"
-#include "scenes/mainmenu/panels/LeaderboardPanelBuilder.h"
 #include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
 #include "scenes/mainmenu/panels/TopicPanelBuilder.h"
+#include "scenes/mainmenu/panels/UploadedImagePanelBuilder.h"
 #include "scenes/mainmenu/ShopServicesBuilder.h"
 #include "scenes/mainmenu/VLLevelUpManagerBuilder.h"
 #include "scenes/mainmenu/VLQuestManagerBuilder.h"
@@ -63,9 +64,9 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     AddCommentPanelBuilder::BuildTagManager(services);
     VLLevelUpManagerBuilder::Build(services);  // before the reward screen, which checks the level
     RewardServicesBuilder::Build(services);
+    FeedbackPannelsFlowBuilder::Connect(services);  // after the reward screen, which opens the face popup
     SelectCountryPanelBuilder::ConnectServices(services);
     TopicPanelBuilder::ConnectServices(services);
-    LeaderboardPanelBuilder::ConnectServices(services);
     services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
     auto& bridge = services.AddComponent<GameDataSocialBridge>();
     bridge.playerData = &GameDataAssets::PlayerData();
@@ -75,6 +76,7 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     VLQuestManagerBuilder::Build(services);  // after the rings: the food ring gates the quest
     UploadBoardsBuilder::Build(services);
     InvitePopupBuilder::BuildManager(services);
+    UploadedImagePanelBuilder::ConnectServices(services);  // after the invite manager, which shares pictures
 }
 
 void MenuServicesBuilder::BuildRings(engine::Node& services) {

@@ -31,6 +31,9 @@
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FoodGamePanelBuilder.h"
 #include "scenes/mainmenu/panels/FeedSinglePostPanelBuilder.h"
+#include "scenes/mainmenu/panels/BugReportPanelBuilder.h"
+#include "scenes/mainmenu/panels/FeaturePanelBuilder.h"
+#include "scenes/mainmenu/panels/FeedbackPanelBuilder.h"
 #include "scenes/mainmenu/panels/NotificationPanelBuilder.h"
 #include "scenes/mainmenu/TopBarManagerBuilder.h"
 #include "social/notifications/NotificationPanelManager.h"
@@ -160,6 +163,12 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &BestShotPanelBuilder::Build(screen, names[i]).GetNode();
         } else if (i == static_cast<int>(PanelType::LeaderboardPanel)) {
             nodes[i] = &LeaderboardPanelBuilder::Build(screen, names[i], navigation).GetNode();
+        } else if (i == static_cast<int>(PanelType::FeedbackPanel)) {
+            nodes[i] = &FeedbackPanelBuilder::Build(screen, names[i]).GetNode();
+        } else if (i == static_cast<int>(PanelType::BugReportPanel)) {
+            nodes[i] = &BugReportPanelBuilder::Build(screen, names[i]).GetNode();
+        } else if (i == static_cast<int>(PanelType::FeaturePanel)) {
+            nodes[i] = &FeaturePanelBuilder::Build(screen, names[i]).GetNode();
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation);
         }
@@ -171,6 +180,11 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
     nodes[TopBar]->SetActive(false);
     nodes[BottomBar] = &BarViewsBuilder::BuildBottomBar(screen, names[BottomBar], navigation);
     if (hub) UploadPanelBuilder::Connect(*hub, *nodes[BottomBar]->GetComponent<VLBottomButtons>());
+    if (hub) {
+        UploadPanelBuilder::BuildMusic(*hub, *nodes[static_cast<int>(PanelType::FoodGamePanel)],
+                                       *nodes[static_cast<int>(PanelType::TopicPanel)],
+                                       *nodes[static_cast<int>(PanelType::SelectCountryPanel)]);
+    }
     StatsPanelManagerBuilder::Connect(screen, navigation, nodes);
     // The shade behind the drawers, and the comment drawer over it, lie over the bars.
     UsernameAndBioDrawerPanelBuilder::BuildShade(screen);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "platform/views/Views.h"
+#include "progression/stats/StatsPanelManager.h"
 #include "social/bestshots/BestShotPostManager.h"
 
 namespace vellora {
@@ -31,14 +32,8 @@ void BestShotPanelManager::Start() {
               bronzeCanvas ? bronzeCanvas->SortingOrder() : Back);
 }
 
-bool BestShotPanelManager::HasAllBestShots(const VLPlayerData& playerData) {
-    const auto& shots = playerData.BestShots();
-    return shots && shots->size() == 3 &&
-           std::none_of(shots->begin(), shots->end(), [](const BestShotPost& shot) { return !shot.id || shot.id->empty(); });
-}
-
 void BestShotPanelManager::LoadCards() {
-    if (!playerData || !HasAllBestShots(*playerData)) return;
+    if (!playerData || !StatsPanelManager::HasAllBestShots(*playerData)) return;
     const auto& shots = playerData->BestShots();
     const std::array<engine::Ref<BestShotPostManager>, 3> cards{goldPost, silverPost, bronzePost};
     for (std::size_t i = 0; i < cards.size(); ++i) {

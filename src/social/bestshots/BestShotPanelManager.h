@@ -32,9 +32,6 @@ public:
     engine::Ref<engine::Canvas> silverCanvas;
     engine::Ref<engine::Canvas> goldCanvas;
 
-    // The record holds the three best shots, none of them empty: only then is there a podium to show.
-    static bool HasAllBestShots(const VLPlayerData& playerData);
-
     engine::Vector2 SwipeDelta() const { return _swipeDelta; }
 
     // Hides the podium and the achievements and shows the leaderboard.

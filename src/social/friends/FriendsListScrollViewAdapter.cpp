@@ -1,5 +1,6 @@
 #include "social/friends/FriendsListScrollViewAdapter.h"
 
+#include "core/services/GetSocialManager.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -34,7 +35,7 @@ void FriendsListScrollViewAdapter::StartFetchingFriends(bool replaceContent) {
 
 engine::Routine FriendsListScrollViewAdapter::FetchFriends(bool replaceContent) {
     _fetchingFriends = true;
-    if (!UserListRows::ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
+    if (!GetSocialManager::Instance().ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
     if (_fetchedAllFriends) {
         _fetchingFriends = false;
         co_return;
@@ -43,7 +44,7 @@ engine::Routine FriendsListScrollViewAdapter::FetchFriends(bool replaceContent) 
 }
 
 void FriendsListScrollViewAdapter::RequestPage(bool replaceContent) {
-    platform::SocialService* service = UserListRows::Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     const std::uint64_t request = rows.NewRequest();
     auto failed = engine::Guard(*this, [this, request](const std::string& message) {
         if (!rows.IsCurrent(request)) return;
@@ -76,7 +77,7 @@ void FriendsListScrollViewAdapter::OnDataRetrieved(const std::vector<platform::S
 }
 
 void FriendsListScrollViewAdapter::Prefetch() {
-    if (!UserListRows::ServiceReady() || _fetchingFriends || _fetchedAllFriends || !rows.list) return;
+    if (!GetSocialManager::Instance().ServiceReady() || _fetchingFriends || _fetchedAllFriends || !rows.list) return;
     if (!backOff_.Ready(engine::Time::RealTime())) return;
     // Until the first page of a reload has come, a page asked for again still replaces the rows.
     if (rows.RowsBelowLastVisible() < PrefetchThreshold) StartFetchingFriends(_pagingQuery.cursor.empty());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "core/services/GetSocialManager.h"
@@ -11,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "platform/mobile/Gallery.h"
 #include "platform/mobile/InviteView.h"
 #include "platform/settings/Settings.h"
 #include "platform/socialservice/SocialService.h"
@@ -248,10 +251,24 @@ void InviteManager::ShowBar() {
 
 // --- the invite view
 
-void InviteManager::ShowGetSocialNative() {
+void InviteManager::ShowGetSocialNative() { OpenInviteView({}); }
+
+void InviteManager::ShowGetSocialNavtiveWithImage(const engine::Pixels& inviteImage) {
+    // The invite view takes the picture as a file.
+    const std::optional<std::filesystem::path> file = platform::Gallery::Current().KeepForSharing(inviteImage);
+    if (!file) {
+        engine::Log::Error("The picture cannot be shared: the invite view is not opened");
+        return;
+    }
+    OpenInviteView(file->string());
+}
+
+void InviteManager::OpenInviteView(const std::string& imageFile) {
     Send(ANALYTICS_EVENTS::INVITE_BUTTON_CLICKED);
     platform::InviteCallbacks callbacks;
-    callbacks.sent = [](const std::string& channel) {
+    const bool withImage = !imageFile.empty();
+    callbacks.sent = [withImage](const std::string& channel) {
+        if (withImage) Send(ANALYTICS_EVENTS::IMAGE_SHARED);
         Send(ANALYTICS_EVENTS::INVITE_SEND);
         engine::Log::Debug("Invitation was sent via " + channel);
     };
@@ -263,7 +280,7 @@ void InviteManager::ShowGetSocialNative() {
         Send(ANALYTICS_EVENTS::INVITE_FAILED);
         engine::Log::Error("Failed to send invitation via " + channel + ", error: " + message);
     };
-    const platform::InviteContent content{GetSocialManager::Instance().User().id, {}};
+    const platform::InviteContent content{GetSocialManager::Instance().User().id, imageFile};
     const bool opened = platform::InviteView::Current().Open(content, std::move(callbacks));
     engine::Log::Debug(opened ? "Invite view opened" : "Invite view could not be opened");
 }

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/render/Pixels.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "posting/queue/WaitTimeStruct.h"
@@ -54,6 +55,9 @@ public:
 
     void Display();
     void ShowGetSocialNative();
+    // The same with `inviteImage` attached, as a shared picture; a sent one is also told as a shared picture.
+    // When the picture cannot be kept for the view (logged), nothing opens.
+    void ShowGetSocialNavtiveWithImage(const engine::Pixels& inviteImage);
     void AddInvite(int invites);
     // Claims tier `id`: only a ready tier, and only when its upload could be given.
     void RewardPlayer(int id);
@@ -84,6 +88,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Opens the invite view, with the picture file `imageFile` when it is not empty.
+    void OpenInviteView(const std::string& imageFile);
     // The tiers from the count `r` (the referred count, or the local one while there is none).
     void Evaluate(int r, bool counted);
     // Asks for the referred players, page by page, unless a count is under way.

@@ -4,6 +4,7 @@
 #include "core/services/BeamableManager.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "platform/config/Configuration.h"
 
 namespace vellora {
 
@@ -14,6 +15,10 @@ void Unhandled(const platform::BackendError& error) {
 }
 
 }  // namespace
+
+std::string LeaderboardScoreManager::ConfiguredBoardId() {
+    return platform::Configuration::GetString(BoardIdKey, DefaultBoardId);
+}
 
 void LeaderboardScoreManager::OnEnable() {
     if (playerData) {

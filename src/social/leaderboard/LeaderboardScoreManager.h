@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -13,6 +14,15 @@ class VLPlayerData;
 // submission is only logged; the next change sends again.
 class LeaderboardScoreManager : public engine::Component {
 public:
+    static constexpr const char* BoardIdKey = "leaderboard.board_id";
+    static constexpr const char* DefaultBoardId = "followers";
+    // The board id the configuration names.
+    static std::string ConfiguredBoardId();
+
+    // Given at construction: a component placed in a running scene is enabled as it is added.
+    explicit LeaderboardScoreManager(VLPlayerData* data = nullptr, std::string board = {})
+        : playerData(data), boardId(std::move(board)) {}
+
     VLPlayerData* playerData = nullptr;
     // The board's id (configuration "leaderboard.board_id").
     std::string boardId;

@@ -83,20 +83,22 @@ void NotificationController::ShowNotificationPopup(const platform::SocialNotific
         *closed = true;
         if (made) made->Hide();
     };
-    popup->SetButtonActions({[close] {
-                                 close();
-                                 ShowPanel(PanelType::NotificationPanel);
-                             },
-                             close});
+    // "Open" closes the popup too, also once the avatar has come.
+    const std::vector<platform::Popup::Action> actions{[close] {
+                                                           close();
+                                                           ShowPanel(PanelType::NotificationPanel);
+                                                       },
+                                                       close};
+    popup->SetButtonActions(actions);
     popup->Show();
     const VLAvatarIconData* icons = avatarIcons;
     GetSocialManager::Instance().GetUserProperty(
         "avatar", notification.sender,
-        [made, closed, close, labels, icons](const std::string& value) {
+        [made, closed, actions, labels, icons](const std::string& value) {
             if (!made || *closed) return;
-            made->SetImages({AvatarSprite(icons, value)});
+            made->SetImageFiles({AvatarSprite(icons, value)});
             made->SetLabels(labels);
-            made->SetButtonActions({[] { ShowPanel(PanelType::NotificationPanel); }, close});
+            made->SetButtonActions(actions);
             made->Show();
         },
         {});

@@ -45,7 +45,8 @@ public:
     static std::optional<std::string> GetPrettyDate(std::int64_t createdAt, std::int64_t now);
     // The same, seen now by the device's clock.
     static std::optional<std::string> GetPrettyDate(std::int64_t createdAt);
-    // The avatar picture of a property value: icon 0 for an empty, non-numeric, negative or unknown number.
+    // The avatar picture (an art file of the icon table) of a property value: icon 0 for an empty, non-numeric,
+    // negative or unknown number.
     static std::string AvatarSprite(const VLAvatarIconData* icons, const std::string& value);
     // The integer of a reward amount: 0 for a missing, negative or non-integer text.
     static std::int32_t RewardAmount(const platform::NotificationAction& action, const std::string& key);

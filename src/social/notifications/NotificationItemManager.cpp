@@ -98,7 +98,7 @@ void NotificationItemManager::SetupBasic(const platform::SocialNotification& not
                       [this, id](const std::string& value) {
                           // The row may show another notification by now.
                           if (id != notificationId_ || !basicNotificationAvatar) return;
-                          basicNotificationAvatar->SetSprite(
+                          basicNotificationAvatar->SetArtFile(
                               NotificationController::AvatarSprite(assetBundleData, value));
                       }),
         {});

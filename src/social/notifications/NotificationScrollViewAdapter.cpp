@@ -9,17 +9,6 @@
 
 namespace vellora {
 
-namespace {
-
-platform::SocialService* Service() { return GetSocialManager::Instance().Service(); }
-
-bool ServiceReady() {
-    platform::SocialService* service = Service();
-    return service && service->IsInitialized();
-}
-
-}  // namespace
-
 void NotificationScrollViewAdapter::Awake() {
     if (!list) return;
     list->onRowCreated = [](engine::Node& row) {
@@ -88,7 +77,7 @@ void NotificationScrollViewAdapter::RetrieveNotificationsAndUpdate(bool replaceC
 
 engine::Routine NotificationScrollViewAdapter::FetchNotifications(bool replaceContent, std::uint64_t generation) {
     _fetchingNotifications = true;
-    if (!ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
+    if (!GetSocialManager::Instance().ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
     if (generation != generation_) co_return;
     if (_fetchedAllNotifications) {
         _fetchingNotifications = false;
@@ -99,7 +88,7 @@ engine::Routine NotificationScrollViewAdapter::FetchNotifications(bool replaceCo
 }
 
 void NotificationScrollViewAdapter::RequestPage(bool replaceContent, std::uint64_t generation) {
-    platform::SocialService* service = Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     if (!service) return PageFailed("no social service");
     service->GetNotifications(
         _query, _pagingQuery,
@@ -139,7 +128,7 @@ void NotificationScrollViewAdapter::PageFailed(const std::string& message) {
 }
 
 void NotificationScrollViewAdapter::Prefetch() {
-    if (!ServiceReady() || _fetchingNotifications || _fetchedAllNotifications || !list) return;
+    if (!GetSocialManager::Instance().ServiceReady() || _fetchingNotifications || _fetchedAllNotifications || !list) return;
     // After a failure the list asks again only once the back-off has passed.
     if (!backOff_.Ready(engine::Time::RealTime())) return;
     _lastVisibleItemIndex = list->LastVisibleIndex();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/services/GetSocialManager.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -48,7 +49,7 @@ void SearchFriendsScrollViewAdapter::StartFetchingUsers(bool replaceContent, boo
 
 engine::Routine SearchFriendsScrollViewAdapter::FetchUsers(bool replaceContent) {
     _fetchingUsers = true;
-    if (!UserListRows::ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
+    if (!GetSocialManager::Instance().ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
     if (_searchString.empty() && !_fetchedAllSuggestedUsers) {
         RequestSuggestions(replaceContent);
     } else if (!_searchString.empty() && !_fetchedAllUsers) {
@@ -59,7 +60,7 @@ engine::Routine SearchFriendsScrollViewAdapter::FetchUsers(bool replaceContent) 
 }
 
 void SearchFriendsScrollViewAdapter::RequestSuggestions(bool replaceContent) {
-    platform::SocialService* service = UserListRows::Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     if (!service) return Failed("Failed to get suggested friends, error: no social service");
     const std::uint64_t request = rows.NewRequest();
     service->GetSuggestedFriends(
@@ -75,7 +76,7 @@ void SearchFriendsScrollViewAdapter::RequestSuggestions(bool replaceContent) {
 }
 
 void SearchFriendsScrollViewAdapter::RequestPage(bool replaceContent) {
-    platform::SocialService* service = UserListRows::Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     if (!service) return Failed("Error while searching for user: no social service");
     const std::uint64_t request = rows.NewRequest();
     service->FindUsers(
@@ -127,7 +128,7 @@ void SearchFriendsScrollViewAdapter::OnDataRetrieved(const std::vector<platform:
 }
 
 void SearchFriendsScrollViewAdapter::Prefetch() {
-    if (!UserListRows::ServiceReady() || _fetchingUsers || _fetchedAllUsers || !rows.list) return;
+    if (!GetSocialManager::Instance().ServiceReady() || _fetchingUsers || _fetchedAllUsers || !rows.list) return;
     if (!backOff_.Ready(engine::Time::RealTime())) return;
     // Until the first page of a search has come, a page asked for again still replaces the rows.
     if (rows.RowsBelowLastVisible() < PrefetchThreshold) {

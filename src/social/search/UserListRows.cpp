@@ -8,13 +8,6 @@
 
 namespace vellora {
 
-platform::SocialService* UserListRows::Service() { return GetSocialManager::Instance().Service(); }
-
-bool UserListRows::ServiceReady() {
-    platform::SocialService* service = Service();
-    return service && service->IsInitialized();
-}
-
 void UserListRows::InsertData(const std::vector<platform::SocialUser>& users) {
     const std::string& player = GetSocialManager::Instance().User().id;
     int added = 0;

@@ -9,10 +9,6 @@
 #include "platform/socialservice/SocialTypes.h"
 #include "social/search/BasicUserStruct.h"
 
-namespace platform {
-class SocialService;
-}
-
 namespace vellora {
 
 // The rows of a paged list of users (the search and the friends list) and what both do with their pages: the
@@ -32,10 +28,6 @@ public:
     void Bind(engine::Node& row, int index, std::optional<bool> assumeAsFriend) const;
     // Rows after the last visible one (every row when none is visible).
     int RowsBelowLastVisible() const;
-
-    // The social service, when there is one, and whether it is signed in.
-    static platform::SocialService* Service();
-    static bool ServiceReady();
 
     // A new request: answers of every earlier one are stale from now on. Returns the request's number.
     std::uint64_t NewRequest() { return ++request_; }

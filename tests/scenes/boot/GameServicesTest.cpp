@@ -79,7 +79,9 @@ const Names RunWide = {"BeamableManager",
                        "SoundManager (Singleton)",
                        "RewardManager",
                        "PostQueueManager",
-                       "AchievementsManager"};
+                       "FeedbackPannelsFlow (Singleton)",
+                       "AchievementsManager",
+                       "LeaderboardScoreManager"};
 
 class GameServicesTest : public testsupport::GameTest {
 protected:

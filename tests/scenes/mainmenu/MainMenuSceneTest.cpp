@@ -65,7 +65,8 @@ constexpr const char* Menu = "MainMenu";
 const std::string Settings = "MainMenu/SettingsPanel/";
 const std::string Volumes = Settings + "Content/Volumes/";
 const std::string Switches = Settings + "Content/Switches/";
-const std::string Corner = "MainMenu/HomeScreenPanel/Header/Corner/";
+// The home panel's social bar.
+const std::string Corner = "MainMenu/HomeScreenPanel/SocialTopBar/";
 // The bottom bar's tabs.
 constexpr const char* Tabs[] = {"FeedButton", "HomeButton", "UploadButton", "StatsButton", "ShopButton",
                                 "SettingsButton"};
@@ -177,7 +178,7 @@ TEST_F(MainMenuSceneTest, PanelsNotYetBuiltShowTheirTitleInWords) {
         const char* view;
         const char* title;
     } cases[] = {
-        {"LevelInfo", "Level Info"}, {"UploadDetails", "Upload Details"}, {"FeaturePanel", "Feature"},
+        {"LevelInfo", "Level Info"}, {"UploadDetails", "Upload Details"}, {"CreditsPanel", "Credits"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PanelViewsBuilder::Title(c.view), c.title);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "scenes/boot/GameDataAssets.h"
+#include "progression/stats/StatsPanelManager.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "social/bestshots/BestShotPanelManager.h"
 
@@ -118,7 +119,7 @@ TEST_F(BestShotPanelTest, TheThreeCardsShowTheirPostsWithCountsAndCommentRows) {
 TEST_F(BestShotPanelTest, ARecordWithAnEmptySlotLoadsNoCard) {
     const std::string gold = Post("Gold", 50, 1);
     GameDataAssets::PlayerData().BestShots(std::vector<BestShotPost>{{gold, 50}, {Post("Silver", 40, 1), 40}, {"", 0}});
-    EXPECT_FALSE(BestShotPanelManager::HasAllBestShots(GameDataAssets::PlayerData()));
+    EXPECT_FALSE(StatsPanelManager::HasAllBestShots(GameDataAssets::PlayerData()));
     Social().Control().ClearCalls();
     Open();
     EXPECT_TRUE(Social().Control().CallsOf("GetActivity").empty());

@@ -8,6 +8,7 @@
 #include "core/save/VLPlayerData.h"
 #include "core/services/GetSocialManager.h"
 #include "core/util/StringUtility.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/settings/Settings.h"
 #include "platform/socialservice/LocalSocialService.h"
@@ -95,6 +96,11 @@ TEST_F(NotificationScreensTest, AFriendsNotificationPopsUpAndRaisesTheBadgeOfThe
     EXPECT_EQ(Popups().back()->labels.at(0), StringUtility::EscapeRichText("Bea <b>Bold</b> added you as a friend"))
         << "the sender's name brings no markup";
     EXPECT_EQ(Popups().back()->labels.at(1), "just now");
+    // The sender's avatar, an art file of the icon table, is drawn in the popup's picture.
+    ASSERT_TRUE(Popups().back()->instance);
+    engine::Node* picture = Popups().back()->instance->GetNode().Find("Card/Pictures/Picture0/Image");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->ArtFile(), GameDataAssets::AvatarIcons().Icon(0));
     EXPECT_TRUE(At(Home + "SocialTopBar/NotificationsButton/Badge").ActiveSelf());
     EXPECT_EQ(TextAt(Home + "SocialTopBar/NotificationsButton/Badge/Label"), "1");
 
@@ -102,8 +108,11 @@ TEST_F(NotificationScreensTest, AFriendsNotificationPopsUpAndRaisesTheBadgeOfThe
     ASSERT_TRUE(platform::Views::Current().PressPopupButton(NotificationController::PopupName, 0));
     Seconds(1.5);
     EXPECT_TRUE(Visible("NotificationPanel"));
+    EXPECT_FALSE(Popups().back()->instance && Popups().back()->instance->IsVisible()) << "it stays over the list";
     EXPECT_EQ(RowLook(0), "Basic");
     EXPECT_TRUE(At(Rows + "Item0/Basic/UnreadDot").ActiveSelf());
+    EXPECT_EQ(At(Rows + "Item0/Basic/Picture").GetComponent<engine::Image>()->ArtFile(),
+              GameDataAssets::AvatarIcons().Icon(0));
 }
 
 TEST_F(NotificationScreensTest, ThePopupClosedBeforeTheAvatarArrivesStaysClosed) {

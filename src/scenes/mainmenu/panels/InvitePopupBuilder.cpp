@@ -3,25 +3,19 @@
 #include <cstddef>
 #include <string>
 
-#include "core/services/Global.h"
 #include "core/time/DisplayTime.h"
 #include "core/time/TimeController.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "minigames/travel/TravelPanelManager.h"
 #include "minigames/travel/VerifiedTravelShop.h"
+#include "scenes/mainmenu/panels/VerifiedTravelShopBuilder.h"
 #include "platform/mobile/LocalInviteView.h"
 #include "platform/mobile/LocalInviteViewPanel.h"
-#include "platform/views/View.h"
-#include "platform/views/Views.h"
-#include "posting/hub/UploadPanelManager.h"
-#include "posting/queue/PostQueueManager.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "shell/navigation/VLNavigationSystem.h"
-#include "shell/popups/InGameNotificationManager.h"
 #include "social/invites/InviteManager.h"
 #include "social/invites/InvitePopUpManager.h"
 
@@ -101,26 +95,12 @@ void BuildInviteView(engine::Node& popups) {
     panel.view = &view;
 }
 
-// A claimed tier's upload, given as a bought one is once paid: the tier is kept and the travel map opens.
+// A claimed tier's upload, given as a bought one is once paid.
 bool GrantUpload(RewardType tier) {
-    if (!Global::isRemoteAssetsLoaded) {
-        InGameNotificationManager::Instance().ShowPopUp(VerifiedTravelShop::LoadingText, VerifiedTravelShop::WaitText,
-                                                        nullptr, true);
-        return false;
-    }
-    if (!PostQueueManager::Instance().IsQueueSlotAvailable()) {
-        InGameNotificationManager::Instance().ShowPopUp(VerifiedTravelShop::NoFreeSlotText,
-                                                        VerifiedTravelShop::TryLaterText, nullptr, true);
-        return false;
-    }
     VLNavigationSystem* navigation = VLNavigationSystem::Instance();
-    if (!navigation) return false;
-    navigation->ShowPanel(VLNavigationSystem::PanelType::UploadPanel);
-    TravelPanelManager::KeepVerifiedTier(tier);
-    platform::View* hub = platform::Views::Current().Find(navigation->Category, "UploadPanel");
-    if (UploadPanelManager* manager = hub ? hub->GetNode().GetComponent<UploadPanelManager>() : nullptr) {
-        manager->UploadTravel();
-    }
+    if (!navigation || !VerifiedTravelShop::CanGiveUpload()) return false;
+    VerifiedTravelShop::GiveUpload(tier, navigation,
+                                   [navigation] { VerifiedTravelShopBuilder::OpenTravelMap(*navigation); });
     return true;
 }
 

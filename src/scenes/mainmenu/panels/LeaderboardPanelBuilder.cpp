@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/config/Configuration.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
@@ -79,16 +78,12 @@ LeaderboardElement& Place(engine::Node& podium, const std::string& name, const s
 
 }  // namespace
 
-std::string LeaderboardPanelBuilder::BoardId() {
-    return platform::Configuration::GetString(BoardIdKey, DefaultBoardId);
-}
-
 LeaderBoardManager& LeaderboardPanelBuilder::Build(engine::Node& screen, const std::string& name,
                                                    VLNavigationSystem& navigation) {
     UiFactory::PageParts page = UiFactory::Page(screen, name, Title, true);
     page.header.back->onClick.AddListener(engine::Guard(navigation, [&navigation] { navigation.BackPanel(); }));
     auto& manager = page.node.AddComponent<LeaderBoardManager>();
-    manager.boardId = BoardId();
+    manager.boardId = LeaderboardScoreManager::ConfiguredBoardId();
     manager.playerData = &GameDataAssets::PlayerData();
 
     engine::Node& card = UiFactory::Card(page.content, "UserCard");
@@ -115,12 +110,6 @@ LeaderBoardManager& LeaderboardPanelBuilder::Build(engine::Node& screen, const s
     manager.leaderboardEntries = &UiFactory::ScrollingColumn(page.content, "Entries", ListHeight);
     manager.LeaderboardItemTemplate = &Row(page.node).GetNode();
     return manager;
-}
-
-void LeaderboardPanelBuilder::ConnectServices(engine::Node& services) {
-    auto& scores = services.AddComponent<LeaderboardScoreManager>();
-    scores.playerData = &GameDataAssets::PlayerData();
-    scores.boardId = BoardId();
 }
 
 }  // namespace vellora

@@ -12,20 +12,14 @@ class VLNavigationSystem;
 
 // The follower leaderboard page: the player's "UserCard" (avatar, name, level, followers, rank), the "Podium"
 // of the first three ("First", "Second", "Third") and the "Entries" list of ranked players, each row a copy of
-// the hidden "RowTemplate" whose tap opens the player's profile. Also the run's score submitter.
+// the hidden "RowTemplate" whose tap opens the player's profile.
 class LeaderboardPanelBuilder {
 public:
     static constexpr const char* Title = "Leaderboard";
-    static constexpr const char* BoardIdKey = "leaderboard.board_id";
-    static constexpr const char* DefaultBoardId = "followers";
     static constexpr float RowHeight = 72.0f;
     static constexpr float ListHeight = 520.0f;
 
     static LeaderBoardManager& Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation);
-    // The score submitter among the menu's services.
-    static void ConnectServices(engine::Node& services);
-    // The board id the configuration names.
-    static std::string BoardId();
 };
 
 }  // namespace vellora

@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/settings/Settings.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
 #include "posting/queue/PostQueueManager.h"
@@ -72,6 +74,55 @@ TEST_F(UploadPanelSceneTest, AFreeTilesPlayButtonOpensAGameAndPutsTheHubAway) {
     EXPECT_TRUE(Visible("FoodGamePanel"));
     EXPECT_FALSE(Visible("UploadPanel"));
     EXPECT_FALSE(Visible("BottomPanel"));
+}
+
+// What each game's music was asked to do: "play" or "stop", in order.
+std::vector<std::string> MusicActions(const std::string& sound) {
+    std::vector<std::string> actions;
+    for (const auto& record : platform::AudioManager::Current().Records()) {
+        if (record.sound != sound) continue;
+        EXPECT_EQ(record.source, "MainMenu/" +
+                                     std::string(sound == "FoodGameMusic"   ? "FoodGamePanel"
+                                                 : sound == "MemeGameMusic" ? "TopicPanel"
+                                                                            : "SelectCountryPanel") +
+                                     "/Music");
+        EXPECT_TRUE(record.found);
+        actions.push_back(record.action == platform::AudioRecord::Action::Play ? "play" : "stop");
+    }
+    return actions;
+}
+
+TEST_F(UploadPanelSceneTest, EachGameOpensWithItsMusicWhichStopsWhenItsPanelGoes) {
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* music;
+    } games[] = {{"Food", "FoodGamePanel", "FoodGameMusic"},
+                 {"Meme", "TopicPanel", "MemeGameMusic"},
+                 {"Travel", "SelectCountryPanel", "TravelGameMusic"}};
+    platform::Views& views = platform::Views::Current();
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.music);
+        Frames(5);
+        EXPECT_TRUE(MusicActions(game.music).empty()) << "no game music before the game opens";
+        Tap(Hub + "Games/" + game.button);
+        Frames(2);
+        ASSERT_TRUE(Visible(game.panel));
+        EXPECT_EQ(MusicActions(game.music), std::vector<std::string>{"play"});
+
+        views.Hide("MainMenu", game.panel, true);
+        views.Show("MainMenu", "UploadPanel", true);
+        Frames(2);
+        EXPECT_EQ(MusicActions(game.music), (std::vector<std::string>{"play", "stop"}));
+    }
+}
+
+TEST_F(UploadPanelSceneTest, WithTheMusicSwitchedOffAGameOpensInSilence) {
+    platform::Settings::Current().SetInt("MusicToggle", 0);
+    Tap(Hub + "Games/Food");
+    Frames(5);
+    ASSERT_TRUE(Visible("FoodGamePanel"));
+    EXPECT_TRUE(MusicActions("FoodGameMusic").empty());
 }
 
 TEST_F(UploadPanelSceneTest, AFullQueueMakesTheGamesUnavailableAndSaysSo) {
