@@ -10,6 +10,7 @@
 #include "posting/queue/PostQueueManager.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "shell/sound/GameMusicLoopHandler.h"
 #include "shell/tutorial/TutorialController.h"
 
 namespace vellora {
@@ -108,7 +109,9 @@ void UploadPanelManager::OpenGame(int panel, const engine::Ref<platform::EventSo
     views.Hide(navigation->Category, names[static_cast<int>(PanelType::BottomPanel)], true);
     views.Hide(navigation->Category, names[static_cast<int>(PanelType::UploadPanel)], true);
     navigation->ShowPanel(panel, false);
-    if (music) music->SetEnabled(true);
+    // The handler on the music's node reads the switch only when it first starts; the switch may have moved since,
+    // and music enabled at an earlier opening would play again as its panel shows.
+    if (music) music->SetEnabled(!GameMusicLoopHandler::MusicSwitchedOff());
 }
 
 }  // namespace vellora

@@ -125,6 +125,22 @@ TEST_F(UploadPanelSceneTest, WithTheMusicSwitchedOffAGameOpensInSilence) {
     EXPECT_TRUE(MusicActions("FoodGameMusic").empty());
 }
 
+// The game's music started once; switched off afterwards, the next opening stays silent.
+TEST_F(UploadPanelSceneTest, MusicSwitchedOffAfterAGamePlayedKeepsItsNextOpeningSilent) {
+    platform::Views& views = platform::Views::Current();
+    Tap(Hub + "Games/Food");
+    Frames(2);
+    views.Hide("MainMenu", "FoodGamePanel", true);
+    views.Show("MainMenu", "UploadPanel", true);
+    Frames(2);
+    ASSERT_EQ(MusicActions("FoodGameMusic"), (std::vector<std::string>{"play", "stop"}));
+    platform::Settings::Current().SetInt("MusicToggle", 0);
+    Tap(Hub + "Games/Food");
+    Frames(5);
+    ASSERT_TRUE(Visible("FoodGamePanel"));
+    EXPECT_EQ(MusicActions("FoodGameMusic"), (std::vector<std::string>{"play", "stop"}));
+}
+
 TEST_F(UploadPanelSceneTest, AFullQueueMakesTheGamesUnavailableAndSaysSo) {
     PostQueueManager& queue = PostQueueManager::Instance();
     for (int slot = 0; slot < PostQueueManager::SlotCount; ++slot) {
