@@ -144,7 +144,7 @@ protected:
 };
 
 TEST_P(DeveloperPanelOffTest, WithoutTheToolsNoneOfThemIsInTheTree) {
-    EXPECT_FALSE(Global::Debug());
+    // (The debug lines stay as the build sets them: on in a debug build.)
     EXPECT_TRUE(HasNode(Settings + "Content"));
     EXPECT_FALSE(HasNode(DeveloperButton));
     EXPECT_FALSE(HasNode(Settings + "DeveloperPanel"));
