@@ -20,6 +20,7 @@
 #include "UploadedPostSeed.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/Node.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/mobile/LocalRatingDialog.h"
 #include "platform/notifications/LocalChannelNotificationScheduler.h"
@@ -28,6 +29,8 @@
 #include "platform/tuning/LocalPlayerTuning.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
+#include "posting/queue/PostQueueManager.h"
+#include "posting/reward/VLDisplayImage.h"
 #include "progression/levels/LevelPackManager.h"
 #include "progression/levels/LevelUpGameTune.h"
 #include "progression/stats/StatsPanelManager.h"
@@ -42,6 +45,7 @@ namespace {
 const std::string Slots = "MainMenu/UploadPanel/Content/Slots/";
 const std::string PackCard = "MainMenuPopups/LevelPackView/Card/";
 const std::string StoreSheet = "MainMenuPopups/StoreSheet/Card/";
+const std::string RatingDialog = "MainMenuPopups/RatingDialog/Card/";
 const std::string LevelCard = "MainMenu/StatsPanel/Content/Body/Content/Level/";
 const std::string GameStats = "MainMenu/GameStatsPanel/Content/Tabs/";
 const std::string Banner = "MainMenu/UploadPanel/Content/DailyRewardBanner";
@@ -89,6 +93,15 @@ protected:
             .size();
     }
 
+    int RowsShown() const {
+        int shown = 0;
+        for (int row = 0; row < VLDisplayImage::CommentCount; ++row) {
+            shown += platform::Views::Current().IsVisible(VLDisplayImage::RowCategory,
+                                                          VLDisplayImage::RowPrefix + std::to_string(row));
+        }
+        return shown;
+    }
+
     VLPlayerData& player = GameDataAssets::PlayerData();
 };
 
@@ -112,6 +125,11 @@ TEST_F(ProgressionEndToEndTest, ACollectThatReachesLevelTwoShowsItsPopupThenItsP
                                                          "Level Pack 2 | 6 Hours to go!",
                                                          "Level Pack 2 | 3 Hours to go!"}));
 
+    // The popup's close asked for a rating after the offer: the platform's dialog stands over it until answered.
+    EXPECT_EQ(RatingRequests(), 1u);
+    EXPECT_FALSE(engine::Input::TakesTap(At(PackCard + "BuyButton")));
+    Tap(RatingDialog + "PostponeButton", 1.0);
+
     const std::int32_t money = player.PremiumCurrency();
     const std::int32_t coins = player.NormalCurrency();
     Tap(PackCard + "BuyButton");
@@ -123,9 +141,7 @@ TEST_F(ProgressionEndToEndTest, ACollectThatReachesLevelTwoShowsItsPopupThenItsP
     EXPECT_TRUE(PackReminders().empty());
     EXPECT_FALSE(Visible("LevelPackView"));
 
-    // The popup's close also asked for a rating; the dialog waited under the offer and is put off.
-    EXPECT_EQ(RatingRequests(), 1u);
-    Tap("MainMenuPopups/RatingDialog/Card/PostponeButton", 1.0);
+    Seconds(1.0);
     // The purchase leads to the profile, with the bottom bar the reward screen had hidden.
     EXPECT_TRUE(Visible("HomeScreenPanel"));
     ASSERT_TRUE(Visible("BottomPanel"));
@@ -145,6 +161,36 @@ TEST_F(ProgressionEndToEndTest, ACollectThatReachesLevelTwoShowsItsPopupThenItsP
     const platform::PopupRecord* warning = Newest(InGameNotificationManager::TemplateName);
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->labels.front(), StatsPanelManager::NoBestShotsText);
+}
+
+TEST_F(ProgressionEndToEndTest, APackBoughtOverTheRewardScreenLeavesTheNextCollectToRevealItsRowsOneByOne) {
+    Tap(Slots + "Slot0/Actions/Collect");
+    Seconds(6.0);
+    ASSERT_TRUE(platform::Views::Current().PressPopupButton("UploadRewardPopUp", 0));
+    Seconds(1.0);
+    ASSERT_TRUE(platform::Views::Current().PressPopupButton("LevelUpPopUp", 0));
+    Seconds(2.0);
+    Tap(RatingDialog + "PostponeButton", 1.0);
+    Tap(PackCard + "BuyButton");
+    Tap(StoreSheet + "BuyButton", 2.0);
+    ASSERT_TRUE(Visible("HomeScreenPanel")) << "the purchase led away from the reward screen, not its back button";
+    EXPECT_FALSE(Visible("UploadedImagePanel"));
+
+    UserPost second;
+    second.type = UserPostType::dressup;
+    second.fakeLikes = 90;
+    second.postData = DressupPostData{}.ToJsonText();
+    for (int i = 0; i < 4; ++i) second.comments.push_back({"Friend " + std::to_string(i), i, "", false, {}, " Wow ", ""});
+    PostQueueManager::Instance().Slot(0).QueuePost(UserPostType::dressup, second, RewardType::DressupV0,
+                                                   QueuedPost::QueuedPostStatus::UPLOADED, 0);
+    Tap("MainMenu/BottomPanel/UploadButton");
+    Tap(Slots + "Slot0/Actions/Collect", 0.5);
+    ASSERT_TRUE(Visible("UploadedImagePanel"));
+    EXPECT_EQ(RowsShown(), 0) << "no row of the last post is left shown";
+    Seconds(0.6);
+    EXPECT_EQ(RowsShown(), 1);
+    Seconds(3.0);
+    EXPECT_EQ(RowsShown(), 4);
 }
 
 // The game started as a returning player starts it, headless on a data folder of its own, from the first scene.

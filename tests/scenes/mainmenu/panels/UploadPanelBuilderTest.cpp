@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "LogCapture.h"
 #include "TestEngine.h"
 #include "core/rings/StackableItemsData.h"
 #include "core/save/PlayerRecord.h"
@@ -17,6 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
+#include "posting/boards/VLGalleryImageManager.h"
 #include "posting/queue/PostQueueManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
@@ -67,6 +69,26 @@ TEST_F(UploadPanelSceneTest, AQueuedPostCountsDownOnItsTileUntilItIsReady) {
     EXPECT_TRUE(At(Tile0 + "Actions/Collect").ActiveSelf());
     EXPECT_EQ(AlphaAt("MainMenu/BottomPanel/UploadButton/Badge"), 1.0f) << "one post ready to collect";
     EXPECT_EQ(TextAt("MainMenu/BottomPanel/UploadButton/Badge/Label"), "1");
+}
+
+TEST_F(UploadPanelSceneTest, TheBoardsWeeklyCountdownWaitsQuietlyWhileTheHubIsAwayAndFillsOnceItIsBack) {
+    // The board sets its tiles up again every second, also while another panel covers the hub.
+    testsupport::LogCapture log;
+    platform::Views::Current().Hide("MainMenu", "UploadPanel", true);
+    Seconds(3.0);
+    EXPECT_FALSE(log.Contains("could not start")) << log.Lines().front().text;
+
+    VLGalleryImageManager* weekly = nullptr;
+    for (const auto& tile : At(Hub + "Board").Children()) {
+        auto* board = tile->GetComponent<VLGalleryImageManager>();
+        if (board && board->Look() == GalleryPanelDesignData::DisplayType::WeeklyRandomPremiumRewardNotReady) weekly = board;
+    }
+    ASSERT_NE(weekly, nullptr) << "a new player's gold is under way, a day to go";
+    const float before = weekly->barWithWaitTimerGoldBarImage->FillAmount();
+    clock->AdvanceSeconds(43'200);
+    platform::Views::Current().Show("MainMenu", "UploadPanel", true);
+    Seconds(1.1);
+    EXPECT_GT(weekly->barWithWaitTimerGoldBarImage->FillAmount(), before + 0.25f) << "half of the day's wait is filled";
 }
 
 TEST_F(UploadPanelSceneTest, AFreeTilesPlayButtonOpensAGameAndPutsTheHubAway) {
