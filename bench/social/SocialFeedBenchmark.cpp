@@ -1,6 +1,7 @@
-// A feed page and a profile grid page read from a social history of 1,000 activities and of 1,000,000: each
-// page from the long history must take at most twice as long as the same page from the short one, since a
-// page reads only the posts of the player and of the player's friends. The histories are written by
+// A feed page and a profile grid page read from a social history of 1,000 activities and of 1,000,000, and the
+// first page of the player's notifications out of 1,000 and out of 100,000: each page from the long history must
+// take at most twice as long as the same page from the short one, since a page reads only the posts of the
+// player and of the player's friends, or the player's own notifications. The histories are written by
 // vellora-socialdb on the first run (a few minutes for the long one) and kept beside this program.
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int FeedPageSize = 10;
 constexpr int GridPageSize = 15;
+constexpr int NotificationsPageSize = 20;
 constexpr double MostSlowdown = 2.0;
 
 struct History {
@@ -38,12 +41,13 @@ std::string ReadLine(const std::filesystem::path& file) {
 }
 
 // Runs vellora-socialdb into a scratch file and moves it into place once whole, with the player's id beside it.
-void Generate(std::int64_t activities, const std::filesystem::path& file, const std::filesystem::path& idFile) {
+void Generate(std::int64_t activities, std::int64_t notifications, const std::filesystem::path& file,
+              const std::filesystem::path& idFile) {
     const std::filesystem::path part = file.string() + ".part";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(part.string() + suffix);
     std::cerr << "writing a history of " << activities << " activities to " << file << " (once)" << std::endl;
     const std::string command = std::string("'") + VELLORA_SOCIALDB + "' --activities " + std::to_string(activities) +
-                                " --out '" + part.string() + "'";
+                                " --notifications " + std::to_string(notifications) + " --out '" + part.string() + "'";
     FILE* tool = popen(command.c_str(), "r");
     if (!tool) throw std::runtime_error("cannot run " + command);
     std::string id;
@@ -53,14 +57,16 @@ void Generate(std::int64_t activities, const std::filesystem::path& file, const 
     std::ofstream(idFile) << id << "\n";
 }
 
-History& HistoryOf(std::int64_t activities) {
-    static std::map<std::int64_t, History> histories;
-    History& history = histories[activities];
+History& HistoryOf(std::int64_t activities, std::int64_t notifications = 0) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, History> histories;
+    History& history = histories[{activities, notifications}];
     if (history.store) return history;
     const std::filesystem::path folder = VELLORA_BENCH_DATA;
-    const std::filesystem::path file = folder / ("social-" + std::to_string(activities) + ".db");
-    const std::filesystem::path idFile = folder / ("social-" + std::to_string(activities) + ".player");
-    if (!std::filesystem::exists(file) || ReadLine(idFile).empty()) Generate(activities, file, idFile);
+    const std::string name = "social-" + std::to_string(activities) +
+                             (notifications > 0 ? "-notifications-" + std::to_string(notifications) : std::string());
+    const std::filesystem::path file = folder / (name + ".db");
+    const std::filesystem::path idFile = folder / (name + ".player");
+    if (!std::filesystem::exists(file) || ReadLine(idFile).empty()) Generate(activities, notifications, file, idFile);
     history.db = std::make_unique<platform::ServicesDatabase>(file);
     history.store = std::make_unique<platform::SocialStore>(*history.db, std::vector<std::string>{});
     history.playerId = ReadLine(idFile);
@@ -105,9 +111,21 @@ void ProfileGridPage(benchmark::State& state) {
     }
 }
 
+// The first page of the player's "unread" and "read" notifications, of the service's default size, as the
+// notifications list asks for it; arg: the player's notifications (one in five consumed).
+void NotificationsPage(benchmark::State& state) {
+    History& history = HistoryOf(200, state.range(0));
+    for (auto _ : state) {
+        auto page = history.store->Notifications(history.player, {"unread", "read"}, NotificationsPageSize, "");
+        benchmark::DoNotOptimize(page);
+        if (page.entries.size() != NotificationsPageSize) state.SkipWithError("a short notifications page");
+    }
+}
+
 // The first page and a deep one (of the 200 feed posts and the player's 40).
 BENCHMARK(FeedPage)->Args({1000, 0})->Args({1000, 15})->Args({1000000, 0})->Args({1000000, 15});
 BENCHMARK(ProfileGridPage)->Args({1000, 0})->Args({1000, 2})->Args({1000000, 0})->Args({1000000, 2});
+BENCHMARK(NotificationsPage)->Arg(1000)->Arg(100000);
 
 // Shows the runs and keeps their times, to hold each long history's page against the short one's.
 class SlowdownReporter : public benchmark::ConsoleReporter {
@@ -121,13 +139,19 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // False when a page from 1,000,000 activities takes more than twice as long as from 1,000.
+    // False when a page from 1,000,000 activities (or 100,000 notifications) takes more than twice as long as
+    // from 1,000.
     bool Check() const {
         bool within = true;
         for (const auto& [name, time] : times) {
-            const auto at = name.find("/1000000/");
-            if (at == std::string::npos) continue;
-            const std::string shortName = name.substr(0, at) + "/1000/" + name.substr(at + 9);
+            std::string shortName;
+            if (const auto at = name.find("/1000000/"); at != std::string::npos) {
+                shortName = name.substr(0, at) + "/1000/" + name.substr(at + 9);
+            } else if (name.ends_with("/100000")) {
+                shortName = name.substr(0, name.size() - 7) + "/1000";
+            } else {
+                continue;
+            }
             const auto found = times.find(shortName);
             if (found == times.end() || !(found->second > 0)) continue;
             const double slowdown = time / found->second;

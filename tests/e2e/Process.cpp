@@ -25,7 +25,8 @@ void CloseFd(int& fd) {
 }
 }  // namespace
 
-Process::Process(std::vector<std::string> argv, Environment env, std::string input) : input_(std::move(input)) {
+Process::Process(std::vector<std::string> argv, Environment env, std::string input, Input keep)
+    : keep_(keep), input_(std::move(input)) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         std::string text = *entry;
@@ -65,7 +66,7 @@ Process::Process(std::vector<std::string> argv, Environment env, std::string inp
         CloseFd(errFd_);
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(failed));
     }
-    if (input_.empty()) CloseFd(inFd_);
+    if (input_.empty() && keep_ == Input::Closed) CloseFd(inFd_);
     // A child that stops reading its input must not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -84,32 +85,46 @@ void Process::Signal(int signal) {
     if (pid_ > 0 && !status_) kill(pid_, signal);
 }
 
+bool Process::Exchange(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    // Only input that is pending is waited on: an open pipe with nothing to write is always writable.
+    const int writeFd = written_ < input_.size() ? inFd_ : -1;
+    pollfd fds[3] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+        CloseFd(outFd_);
+        CloseFd(errFd_);
+        return true;
+    }
+    char buffer[4096];
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+        if (got > 0) {
+            (i == 0 ? out_ : err_).append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            CloseFd(i == 0 ? outFd_ : errFd_);
+        }
+    }
+    if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+        ssize_t put = write(inFd_, input_.data() + written_, input_.size() - written_);
+        if (put > 0) written_ += static_cast<std::size_t>(put);
+        if (put < 0 || (written_ == input_.size() && keep_ == Input::Closed)) CloseFd(inFd_);
+    }
+    return true;
+}
+
 int Process::Wait(std::chrono::milliseconds timeout) {
     if (status_) return *status_;
+    // The program is run to its end: its input ends after what is pending.
+    keep_ = Input::Closed;
+    if (written_ == input_.size()) CloseFd(inFd_);
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (outFd_ >= 0 || errFd_ >= 0) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
+        if (!Exchange(deadline)) {
             timedOut_ = true;
             kill(pid_, SIGKILL);
             break;
-        }
-        pollfd fds[3] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}, {inFd_, POLLOUT, 0}};
-        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
-        char buffer[4096];
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                (i == 0 ? out_ : err_).append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
-                CloseFd(i == 0 ? outFd_ : errFd_);
-            }
-        }
-        if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            ssize_t put = write(inFd_, input_.data() + written_, input_.size() - written_);
-            if (put > 0) written_ += static_cast<std::size_t>(put);
-            if (put < 0 || written_ == input_.size()) CloseFd(inFd_);
         }
     }
     CloseFd(inFd_);
@@ -118,6 +133,19 @@ int Process::Wait(std::chrono::milliseconds timeout) {
     }
     status_ = WIFEXITED(raw) && !timedOut_ ? WEXITSTATUS(raw) : -1;
     return *status_;
+}
+
+void Process::Write(const std::string& text) {
+    if (inFd_ < 0) throw std::logic_error("the program's input is closed");
+    input_ += text;
+}
+
+bool Process::ReadUntil(const std::function<bool(const std::string& out)>& done, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done(out_)) {
+        if (outFd_ < 0 || !Exchange(deadline)) return false;
+    }
+    return true;
 }
 
 Process::Result Process::Run(std::vector<std::string> argv, Environment env, std::string input) {

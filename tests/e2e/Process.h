@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,8 +15,11 @@ namespace e2e {
 class Process {
 public:
     using Environment = std::map<std::string, std::optional<std::string>>;
+    // Whether the standard input closes once `input` is written, or stays open for Write until Wait.
+    enum class Input { Closed, Open };
 
-    Process(std::vector<std::string> argv, Environment env = {}, std::string input = {});
+    Process(std::vector<std::string> argv, Environment env = {}, std::string input = {},
+            Input keep = Input::Closed);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -25,6 +29,12 @@ public:
     // or -1 when it was killed or ended by a signal. The default leaves room for a sanitizer build on a busy
     // machine, where a scripted run through sign-in and onboarding takes several times as long as in release.
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Adds `text` to what a program started with an open input is given; it is written while output is read.
+    void Write(const std::string& text);
+    // Collects output, writing what input is pending, until `done` holds for the standard output so far, the
+    // program closes its output, or `timeout` passes; returns whether `done` held.
+    bool ReadUntil(const std::function<bool(const std::string& out)>& done,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(60));
     bool TimedOut() const { return timedOut_; }
 
     const std::string& Out() const { return out_; }
@@ -39,7 +49,11 @@ public:
     static Result Run(std::vector<std::string> argv, Environment env = {}, std::string input = {});
 
 private:
+    // One round of reading output and writing input, waiting at most until `deadline`; false once it passed.
+    bool Exchange(std::chrono::steady_clock::time_point deadline);
+
     pid_t pid_ = -1;
+    Input keep_;
     int inFd_ = -1;
     int outFd_ = -1;
     int errFd_ = -1;

@@ -125,6 +125,32 @@ TEST_F(ScrollRectTest, DragAndWheelMoveTheContentWithinItsEdges) {
     EXPECT_EQ(content.LocalRect().y + content.LocalRect().height, 300);
 }
 
+TEST_F(ScrollRectTest, APressOnAButtonInsideIsItsTapUntilItWandersThenDragsTheContent) {
+    auto& scroll = Bands();
+    int taps = 0;
+    scroll.Content()->Find("Red")->AddComponent<engine::Button>().onClick.AddListener([&] { ++taps; });
+    Frames(1);
+
+    Drag({150, 150}, {155, 158});  // a finger's jitter: still a tap
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(scroll.NormalizedPosition().y, 1);
+
+    Input::PointerDown({150, 150});
+    Frames(1);
+    Input::PointerMove({150, 200});
+    Frames(1);
+    Input::PointerMove({150, 250});  // up by 100, all of it, the slop too
+    Input::PointerUp({150, 250});
+    Frames(2);
+    EXPECT_EQ(scroll.NormalizedPosition().y, 0.75f);
+    EXPECT_EQ(taps, 1) << "a drag is no tap";
+
+    scroll.SetVerticalNormalizedPosition(1);
+    Frames(1);
+    Drag({150, 150}, {150, 150});
+    EXPECT_EQ(taps, 2) << "the next press is a tap again";
+}
+
 // A card of a title, a message and buttons that grows with its message up to a cap, and scrolls the message past it.
 TEST_F(ScrollRectTest, ACardGrowsWithItsMessageUpToItsCapThenTheMessageScrolls) {
     engine::Node& card = Place(root, "Card", {20, 100, 300, 1});

@@ -220,4 +220,17 @@ TEST(TweenWithoutEngineTest, DoesNothing) {
     EXPECT_TRUE(log.Contains("no engine runs"));
 }
 
+TEST(EaseTest, OutBackOvershootsAndOutBounceLandsThenBouncesLower) {
+    EXPECT_GT(engine::Eased(Ease::OutBack, 0.6f), 1.05f);
+    EXPECT_FLOAT_EQ(engine::Eased(Ease::OutBack, 1.0f), 1.0f);
+    EXPECT_NEAR(engine::Eased(Ease::OutBounce, 1.0f / 2.75f), 1.0f, 1e-5f);  // first landing
+    EXPECT_NEAR(engine::Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-5f);  // top of the first bounce
+    EXPECT_NEAR(engine::Eased(Ease::OutBounce, 2.25f / 2.75f), 0.9375f, 1e-5f);
+    for (Ease ease : {Ease::OutBack, Ease::OutBounce}) {
+        EXPECT_EQ(engine::Eased(ease, 0.0f), 0.0f);
+        EXPECT_EQ(engine::Eased(ease, 1.0f), 1.0f);
+    }
+}
+
 }  // namespace
+

@@ -100,4 +100,28 @@ std::string SocialHistory::Write(std::int64_t activities) {
     return store_.LoadUser(player, false).id;
 }
 
+void SocialHistory::WriteNotifications(const std::string& playerId, std::int64_t count) {
+    static const char* const Texts[] = {"Friend liked your post", "Friend commented on your post",
+                                        "Friend added you as a friend", "Here is your reward!"};
+    const std::int64_t player = store_.NumOf(playerId);
+    const std::int64_t other = NewUser("Other Recipient");
+    auto& db = store_.Db();
+    for (std::int64_t from = 0; from < count; from += ActivitiesPerTransaction) {
+        const std::int64_t to = std::min(count, from + ActivitiesPerTransaction);
+        db.Write([&] {
+            for (std::int64_t i = from; i < to; ++i) {
+                const platform::NotificationContent content{Texts[i % 4], std::nullopt};
+                store_.Notify(other, "system", content);
+                store_.Notify(player, "system", content);
+                const std::string id = std::to_string(store_.LastNotificationId());
+                if (i % 5 == 0) {
+                    store_.SetStatus(player, "consumed", {id});
+                } else if (i % 5 == 1) {
+                    store_.SetStatus(player, "read", {id});
+                }
+            }
+        });
+    }
+}
+
 }  // namespace vellora

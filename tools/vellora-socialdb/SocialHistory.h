@@ -20,6 +20,10 @@ public:
 
     // Needs at least MeasuredPosts activities; returns the measured player's user id.
     std::string Write(std::int64_t activities);
+    // Writes `count` notifications to the player `playerId` from its friends' likes, comments and new friends,
+    // newest last, one in five of them "consumed" (a collected reward), the others "unread" or "read"; and as
+    // many again to other users, so that the player's are spread among others'.
+    void WriteNotifications(const std::string& playerId, std::int64_t count);
 
 private:
     std::int64_t NewUser(const std::string& name);

@@ -8,7 +8,9 @@
 #include "core/services/NetworkConnectivityChecker.h"
 #include "engine/Log.h"
 #include "posting/records/UserPost.h"
+#include "progression/daily/DailyRewardManager.h"
 #include "shell/analytics/QAnalyticsController.h"
+#include "shell/bars/BottomPanelManager.h"
 #include "shell/popups/InGameNotificationManager.h"
 
 namespace vellora {
@@ -44,6 +46,8 @@ void GameDataSocialBridge::OnEnable() {
         }
     }));
     subscriptions_.push_back(NetworkConnectivityChecker::OnConnectionLost.Subscribe([] { ConnectionLost(); }));
+    subscriptions_.push_back(DailyRewardManager::OnRewardAvailable.Subscribe(
+        [] { BottomPanelManager::ShopNotificationCount(BottomPanelManager::ShopNotificationCount() + 1); }));
     if (playerData) {
         subscriptions_.push_back(playerData->FollowerAmount.Subscribe(
             [](std::uint64_t count) { GetSocialManager::Instance().UpdateFollowersCount(count); }));

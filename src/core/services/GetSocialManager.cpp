@@ -143,6 +143,8 @@ const platform::SocialProperties& GetSocialManager::PrivateProperties() const {
     return (service_ ? service_->CurrentUser() : NoUser).privateProperties;
 }
 
+bool GetSocialManager::ServiceReady() const { return service_ && service_->IsInitialized(); }
+
 bool GetSocialManager::IsUserLoggedIn() const { return service_ && !service_->CurrentUser().anonymous; }
 
 std::string GetSocialManager::GetPublicProperty(const std::string& property) const {

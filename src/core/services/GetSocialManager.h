@@ -70,6 +70,8 @@ public:
     // The social service itself, for the queries the social screens send on their own (friends, feeds,
     // search); null while none is installed.
     platform::SocialService* Service() const { return service_.get(); }
+    // True once the social service is installed and initialised, so that the screens' own queries may go out.
+    bool ServiceReady() const;
     // The value of `property` of the service's current user; empty when absent.
     std::string GetPublicProperty(const std::string& property) const;
     std::string GetPrivateProperty(const std::string& property) const;

@@ -16,18 +16,18 @@ void Write(const engine::Ref<engine::Text>& label, std::string text) {
 void DisplayTime::SetupTime(std::uint64_t startTime, std::uint64_t totalWaitTimeMs,
                             engine::Ref<engine::Image> fillImage) {
     _fillImage = fillImage;
-    _startTime = startTime;
-    _totalWaitTimeMs = totalWaitTimeMs;
-    _isTimePlaying = true;
-    StartRoutine(UpdateRoutine());
+    PlayTime(startTime, totalWaitTimeMs);
 }
 
 void DisplayTime::PlayTime(std::uint64_t startTime, std::uint64_t totalWaitTimeMs) {
+    // One countdown at a time: a board that sets its tiles up again every second must not pile routines up.
     if (_thisRoutine != 0) StopRoutine(_thisRoutine);
+    _thisRoutine = 0;
     _isTimePlaying = true;
     _startTime = startTime;
     _totalWaitTimeMs = totalWaitTimeMs;
-    _thisRoutine = StartRoutine(UpdateRoutine());
+    // A hidden label starts counting when it is shown (OnEnable), from the same start and wait.
+    if (IsLive()) _thisRoutine = StartRoutine(UpdateRoutine());
 }
 
 bool DisplayTime::ShowTime(std::uint64_t startTime, std::uint64_t totalWaitTimeMs) {

@@ -36,4 +36,33 @@ SDL_Surface* SpriteRaster::Rasterize(std::string_view sprite, int width, int hei
     }
 }
 
+Pixels SpriteRaster::RasterizePixels(std::string_view sprite, int width, int height) {
+    Pixels pixels;
+    SDL_Surface* drawn = Rasterize(sprite, width, height);
+    if (!drawn) return pixels;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) {
+        Log::Error("Cannot draw the sprite \"" + std::string(sprite) + "\": " + SDL_GetError());
+        return pixels;
+    }
+    pixels.width = rgba->w;
+    pixels.height = rgba->h;
+    pixels.rgb.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 3);
+    std::size_t at = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, at += 3) {
+            const Uint8* source = row + x * 4;
+            for (int channel = 0; channel < 3; ++channel) {
+                // Over white: what the picture leaves transparent is paper.
+                pixels.rgb[at + channel] =
+                    static_cast<std::uint8_t>((source[channel] * source[3] + 255 * (255 - source[3]) + 127) / 255);
+            }
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
 }  // namespace engine

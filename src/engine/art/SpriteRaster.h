@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/render/Pixels.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -13,6 +15,8 @@ public:
     // caller to free; null when it cannot be drawn (an unknown name, an unreadable file, a slot without a colour, a picture that does not parse),
     // which is logged naming it.
     static SDL_Surface* Rasterize(std::string_view sprite, int width, int height);
+    // The same, laid on white, as a picture; an empty one when it cannot be drawn.
+    static Pixels RasterizePixels(std::string_view sprite, int width, int height);
 };
 
 }  // namespace engine

@@ -38,6 +38,10 @@ struct InputState : ServiceSlot<InputState> {
     bool key = false;       // this frame
     // The handler the current press went to.
     Ref<Component> pressedHandler;
+    // Where the press began, and the dragging handler above a control pressed inside it (a list of buttons),
+    // which takes the press over once the pointer wanders past DragSlop.
+    Vector2 pressPosition;
+    Ref<Component> dragOwner;
     Ref<InputField> focused;
 };
 
@@ -63,12 +67,38 @@ ScrollHandler* ScrollHandlerOf(const Node* node) {
     return NearestAbove<ScrollHandler>(node, [](const Component& component) { return component.IsLive(); });
 }
 
+// How far, in screen units, a press on a control may wander and still be the control's tap.
+constexpr float DragSlop = 10.0f;
+
+// The nearest enabled handler above `pressed`'s node that follows drags.
+Component* DragOwnerAbove(const Component& pressed) {
+    auto* owner = NearestAbove<DragHandler>(pressed.GetNode().Parent(), [](const Component& component) {
+        return component.Enabled() && dynamic_cast<const PointerHandler*>(&component);
+    });
+    return dynamic_cast<Component*>(owner);
+}
+
 // The handler of the current press, when it follows drags and takes the pointer now.
 DragHandler* Dragged() {
     InputState& state = InputState::Current();
     auto* drag = dynamic_cast<DragHandler*>(state.pressedHandler.Get());
     auto* handler = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());
     return drag && handler && handler->TakesPointer() ? drag : nullptr;
+}
+
+// The pressed pointer is at `position`: a press on a control that wandered past the slop is no longer its tap but
+// a drag of the handler around it; the handler that follows the press is told.
+void PressMoved(Vector2 position) {
+    InputState& state = InputState::Current();
+    if (Component* owner = state.dragOwner.Get()) {
+        const Vector2 away{position.x - state.pressPosition.x, position.y - state.pressPosition.y};
+        if (away.x * away.x + away.y * away.y > DragSlop * DragSlop) {
+            state.dragOwner.Reset();
+            state.pressedHandler = owner;
+            if (DragHandler* drag = Dragged()) drag->OnPointerDown(state.pressPosition);
+        }
+    }
+    if (DragHandler* drag = Dragged()) drag->OnDrag(position);
 }
 
 }  // namespace
@@ -157,7 +187,7 @@ void Input::RunFrame() {
             state.position = event.position;
             if (dragged) {
                 state.moved = true;
-                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
+                PressMoved(event.position);
             }
             continue;
         }
@@ -166,12 +196,17 @@ void Input::RunFrame() {
             // A second press without a release is only a move.
             if (state.held) {
                 state.moved = true;
-                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
+                PressMoved(event.position);
                 continue;
             }
             state.held = true;
             state.pressed = true;
+            state.pressPosition = event.position;
             state.pressedHandler = dynamic_cast<Component*>(HandlerAt(event.position));
+            state.dragOwner.Reset();
+            if (Component* pressed = state.pressedHandler.Get(); pressed && !dynamic_cast<DragHandler*>(pressed)) {
+                state.dragOwner = DragOwnerAbove(*pressed);
+            }
             if (state.focused.Get() && state.pressedHandler.Get() != state.focused.Get()) state.focused.Reset();
             if (DragHandler* drag = Dragged()) drag->OnPointerDown(event.position);
             break;
@@ -182,9 +217,10 @@ void Input::RunFrame() {
             }
             if (!(event.position == state.position)) {
                 state.position = event.position;
-                if (DragHandler* drag = Dragged()) drag->OnDrag(event.position);
+                PressMoved(event.position);
             }
             state.held = false;
+            state.dragOwner.Reset();
             state.released = true;
             auto* pressed = dynamic_cast<PointerHandler*>(state.pressedHandler.Get());
             state.pressedHandler.Reset();

@@ -14,6 +14,10 @@ public:
     void SetStartAngle(float degrees);
     float AngleStep() const { return angleStep_; }
     void SetAngleStep(float degrees);
+    // The arc, in degrees, that an owner spreading a fixed set of children evenly lays them over (the first
+    // child at the start, the last at the far end); the layout itself places them by the step.
+    float MinAngle() const { return minAngle_; }
+    void SetMinAngle(float degrees) { minAngle_ = degrees; }
     // Turns the whole ring, so that a start angle of the caller's choosing puts a child in front.
     void SetOffset(float degrees);
     Vector2 Radius() const { return radius_; }
@@ -29,6 +33,7 @@ private:
     float startAngle_ = 0.0f;
     float angleStep_ = 72.0f;
     float offset_ = 0.0f;
+    float minAngle_ = 180.0f;
     Vector2 radius_{100.0f, 100.0f};
     float backScale_ = 1.0f;
 };

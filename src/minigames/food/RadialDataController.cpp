@@ -1,7 +1,6 @@
 #include "minigames/food/RadialDataController.h"
 
 #include "engine/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,26 +104,9 @@ void RadialDataController::SetButtons(bool shown) {
 }
 
 void RadialDataController::Update() {
-    for (int i = 0; i < engine::Input::TouchCount(); ++i) {
-        const engine::Touch touch = engine::Input::GetTouch(i);
-        switch (touch.phase) {
-            case engine::TouchPhase::Began:
-                _touchStartPosition = _touchEndPosition = touch.position;
-                touchBegan_ = true;
-                break;
-            case engine::TouchPhase::Moved: _touchEndPosition = touch.position; break;
-            case engine::TouchPhase::Ended: {
-                if (!touchBegan_) break;
-                touchBegan_ = false;
-                // The moves of the frame that lifts the finger arrive with the release.
-                _touchEndPosition = touch.position;
-                const float swipe = _touchStartPosition.x - _touchEndPosition.x;
-                if (swipe > SwipeDistance) NextClicked();
-                if (swipe < -SwipeDistance) PreviousClicked();
-                break;
-            }
-            default: break;
-        }
+    if (const auto swipe = swipe_.Follow()) {
+        if (*swipe > SwipeDistance) NextClicked();
+        if (*swipe < -SwipeDistance) PreviousClicked();
     }
 }
 

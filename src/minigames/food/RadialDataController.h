@@ -8,6 +8,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/layout/RadialLayout.h"
+#include "shell/radial/HorizontalSwipe.h"
 
 namespace vellora {
 
@@ -47,7 +48,7 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { touchBegan_ = false; }
+    void OnDisable() override { swipe_.Reset(); }
 
 private:
     void Move(bool next);
@@ -56,8 +57,7 @@ private:
     void ChangeRadial(bool next);
     void SetButtons(bool shown);
 
-    engine::Vector2 _touchStartPosition;
-    engine::Vector2 _touchEndPosition;
+    HorizontalSwipe swipe_;
     float currentAngle = 0.0f;
     int activeItemIndex = 1;
     int ActiveItemDataIndex = 2;
@@ -65,8 +65,6 @@ private:
     bool _movingNext = true;
     float _t = 0.0f;
     bool moving_ = false;
-    // A finger that went down while the ring was not shown (the tap that opened it) is no swipe of the ring.
-    bool touchBegan_ = false;
 };
 
 }  // namespace vellora

@@ -74,21 +74,8 @@ void VerifiedTravelShop::VerifiedUploadBuyClicked(std::int32_t index) {
 
 void VerifiedTravelShop::PurchaseTravelPhoto(std::int32_t index) {
     if (!ValidTier(index)) return;
-    if (!Global::isRemoteAssetsLoaded) {
-        engine::Ref<platform::Popup> popup = Template(WaitPopupName);
-        if (!popup) return;
-        popup->SetLabels({LoadingText, WaitText});
-        platform::Popup* shown = popup.Get();
-        popup->SetButtonActions({engine::Guard(*shown, [shown] { shown->Hide(); }),
-                                 engine::Guard(*shown, [shown] { shown->Hide(); })});
-        popup->Show();
-        return;
-    }
     // A paid upload with nowhere to go would take the money for nothing.
-    if (!PostQueueManager::Instance().IsQueueSlotAvailable()) {
-        InGameNotificationManager::Instance().ShowPopUp(NoFreeSlotText, TryLaterText, nullptr, true);
-        return;
-    }
+    if (!CanGiveUpload()) return;
     VLShopManager* shop = VLShopManager::Instance();
     if (!shop) {
         engine::Log::Error("No shop to pay the verified travel upload with");
@@ -96,15 +83,38 @@ void VerifiedTravelShop::PurchaseTravelPhoto(std::int32_t index) {
     }
     const auto tier = static_cast<RewardType>(static_cast<std::int32_t>(RewardType::TravelV1) + index);
     shop->BuyWithPremium(Price(index), engine::Guard(*this, [this, index, tier] {
-        if (navigationSystem) navigationSystem->ShowPanel(VLNavigationSystem::PanelType::UploadPanel);
         platform::AudioManager::Current().PlaySound(VLShopManager::PurchaseSound);
         if (QAnalyticsController* analytics = QAnalyticsController::Instance()) {
             analytics->SendEvent(ANALYTICS_EVENTS::TRAVEL_VERIFIED_UPLOAD_PURCHASE,
                                  AnalyticsParameters{{"verifiedCount", index + 1}});
         }
-        TravelPanelManager::KeepVerifiedTier(tier);
-        if (openMap) openMap();
+        GiveUpload(tier, navigationSystem.Get(), openMap);
     }));
+}
+
+bool VerifiedTravelShop::CanGiveUpload() {
+    if (!Global::isRemoteAssetsLoaded) {
+        engine::Ref<platform::Popup> popup = Template(WaitPopupName);
+        if (!popup) return false;
+        popup->SetLabels({LoadingText, WaitText});
+        platform::Popup* shown = popup.Get();
+        popup->SetButtonActions({engine::Guard(*shown, [shown] { shown->Hide(); }),
+                                 engine::Guard(*shown, [shown] { shown->Hide(); })});
+        popup->Show();
+        return false;
+    }
+    if (!PostQueueManager::Instance().IsQueueSlotAvailable()) {
+        InGameNotificationManager::Instance().ShowPopUp(NoFreeSlotText, TryLaterText, nullptr, true);
+        return false;
+    }
+    return true;
+}
+
+void VerifiedTravelShop::GiveUpload(RewardType tier, VLNavigationSystem* navigation,
+                                    const std::function<void()>& openMap) {
+    if (navigation) navigation->ShowPanel(VLNavigationSystem::PanelType::UploadPanel);
+    TravelPanelManager::KeepVerifiedTier(tier);
+    if (openMap) openMap();
 }
 
 void VerifiedTravelShop::GoToVerifiedShop() {

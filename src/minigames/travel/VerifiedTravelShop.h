@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "progression/rewards/RewardType.h"
 
 namespace engine {
 class Node;
@@ -49,6 +50,13 @@ public:
     // (a wait popup instead) or while no upload slot is free (a warning instead).
     void PurchaseTravelPhoto(std::int32_t index);
     void GoToVerifiedShop();
+
+    // Whether a verified travel upload, bought or earned, can be given now; when not, the player is told why
+    // (a wait popup while the game data loads, a warning while no upload slot is free).
+    static bool CanGiveUpload();
+    // Gives a verified travel upload of `tier`: the upload hub shows, the tier is kept for the queue and the map
+    // opens (`openMap`).
+    static void GiveUpload(RewardType tier, VLNavigationSystem* navigation, const std::function<void()>& openMap);
     // The price labels, at the player's level now.
     void RefreshPrices();
 

@@ -54,4 +54,9 @@ bool Configuration::GetBool(const std::string& key, bool fallback) {
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
+bool Configuration::Has(const std::string& key) {
+    std::lock_guard lock(valuesMutex);
+    return Find(key) != nullptr;
+}
+
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
     static std::string GetString(const std::string& key, const std::string& fallback);
     static std::int64_t GetInt(const std::string& key, std::int64_t fallback);
     static bool GetBool(const std::string& key, bool fallback);
+    // Whether the key is there, whatever its value.
+    static bool Has(const std::string& key);
 };
 
 }  // namespace platform

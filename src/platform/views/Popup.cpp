@@ -63,6 +63,13 @@ void Popup::SetImages(const std::vector<std::string>& sprites) {
     if (record_) record_->images = sprites;
 }
 
+void Popup::SetImageFiles(const std::vector<std::string>& files) {
+    for (std::size_t i = 0; i < files.size() && i < images_.size(); ++i) {
+        if (engine::Image* image = images_[i].Get()) image->SetArtFile(files[i]);
+    }
+    if (record_) record_->images = files;
+}
+
 void Popup::SetImageActive(std::size_t index, bool active) {
     engine::Image* image = index < images_.size() ? images_[index].Get() : nullptr;
     if (!image) {

@@ -46,6 +46,8 @@ public:
     void SetLabels(const std::vector<std::string>& texts);
     // Slot i gets sprite i, by the same rule.
     void SetImages(const std::vector<std::string>& sprites);
+    // The same with pictures that are art files (as engine::Image::SetArtFile takes) rather than sprite names.
+    void SetImageFiles(const std::vector<std::string>& files);
     // Switches image slot `index` on or off; an index outside the slots is logged and changes nothing.
     void SetImageActive(std::size_t index, bool active);
     // Button i runs action i (an empty action: nothing); the actions of an earlier call are removed first, and

@@ -16,7 +16,7 @@ struct PopupRecord {
     std::int64_t frame = 0;     // when the instance was made
     std::int64_t utcTicks = 0;  // engine clock
     std::vector<std::string> labels;  // the texts of the last SetLabels, also those no slot took
-    std::vector<std::string> images;  // the sprites of the last SetImages, likewise
+    std::vector<std::string> images;  // the pictures of the last SetImages or SetImageFiles, likewise
     std::size_t buttonActions = 0;    // the actions of the last SetButtonActions
     bool shown = false;
     bool hidden = false;              // a hide was asked for

@@ -10,6 +10,7 @@
 #include "posting/queue/PostQueueManager.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "shell/sound/GameMusicLoopHandler.h"
 #include "shell/tutorial/TutorialController.h"
 
 namespace vellora {
@@ -91,21 +92,26 @@ void UploadPanelManager::CheckForTutorial() {
 }
 
 void UploadPanelManager::UploadMeme() {
-    OpenGame(static_cast<int>(PanelType::TopicPanel));
+    OpenGame(static_cast<int>(PanelType::TopicPanel), memeMusic);
     if (topicPanelManager) topicPanelManager->SetupTopicPanel(TopicPanelManager::TOPIC_PANEL_TYPE::MEME_TOPICS);
 }
 
-void UploadPanelManager::UploadFood() { OpenGame(static_cast<int>(PanelType::FoodGamePanel)); }
+void UploadPanelManager::UploadFood() { OpenGame(static_cast<int>(PanelType::FoodGamePanel), foodMusic); }
 
-void UploadPanelManager::UploadTravel() { OpenGame(static_cast<int>(PanelType::SelectCountryPanel)); }
+void UploadPanelManager::UploadTravel() {
+    OpenGame(static_cast<int>(PanelType::SelectCountryPanel), travelMusic);
+}
 
-void UploadPanelManager::OpenGame(int panel) {
+void UploadPanelManager::OpenGame(int panel, const engine::Ref<platform::EventSounds>& music) {
     if (!navigation) return;
     platform::Views& views = platform::Views::Current();
     const auto& names = navigation->PanelName;
     views.Hide(navigation->Category, names[static_cast<int>(PanelType::BottomPanel)], true);
     views.Hide(navigation->Category, names[static_cast<int>(PanelType::UploadPanel)], true);
     navigation->ShowPanel(panel, false);
+    // The handler on the music's node reads the switch only when it first starts; the switch may have moved since,
+    // and music enabled at an earlier opening would play again as its panel shows.
+    if (music) music->SetEnabled(!GameMusicLoopHandler::MusicSwitchedOff());
 }
 
 }  // namespace vellora

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "platform/audio/EventSounds.h"
 
 namespace vellora {
 
@@ -17,7 +18,7 @@ class VLPlayerData;
 // The upload hub: each time it is shown (but the first) its mini-game buttons look playable while the queue
 // has a free slot and unavailable while it has none, and the first play's tutorial chain goes on (food game,
 // first upload, travel game, dress-up game, closing words); it opens the meme, food and travel games, putting
-// the hub and the bottom bar away first.
+// the hub and the bottom bar away first, and switches on the game's music.
 class UploadPanelManager : public engine::Component {
 public:
     static constexpr const char* FinalTutorialCompleteKey = "FinalTutorialComplete";
@@ -34,6 +35,8 @@ public:
     bool isFirstTime = true;
     // The meme maker's first page, set up each time the meme game opens.
     engine::Ref<TopicPanelManager> topicPanelManager;
+    // The games' music, enabled as each game opens; one not given plays nothing.
+    engine::Ref<platform::EventSounds> foodMusic, memeMusic, travelMusic;
 
     void CheckUploadQueueStatus();
     // The next step of the first play's tutorial chain, if any.
@@ -47,8 +50,8 @@ protected:
     void OnEnable() override;
 
 private:
-    // Hides the hub and the bottom bar at once, then shows the game's panel.
-    void OpenGame(int panel);
+    // Hides the hub and the bottom bar at once, then shows the game's panel and enables its music.
+    void OpenGame(int panel, const engine::Ref<platform::EventSounds>& music);
     // Begins `tutorial` now, or a moment later while another one plays.
     void StartTutorial(const std::shared_ptr<const Tutorial>& tutorial);
 };

@@ -122,6 +122,9 @@ engine::Routine VLDisplayImage::PlayReward(int slot) {
     ShowBoostButton(false);
 
     platform::Views& views = platform::Views::Current();
+    // The rows are revealed one by one below; a screen left other than by back (a purchase leading to the
+    // profile) still has the last post's rows shown.
+    HideRows();
     views.Hide(Category, "UploadPanel", true);
     views.Hide(Category, "ProfilePanel");
     views.Hide(Category, "BottomPanel", true);

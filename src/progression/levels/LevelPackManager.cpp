@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/Store.h"
+#include "platform/views/Views.h"
 #include "progression/levels/LevelUpGameTune.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/notifications/LocalNotificationSystem.h"
@@ -36,6 +37,7 @@ const std::array<const char*, 3> ReminderTexts{"One Day to go!", "6 Hours to go!
 constexpr float RefreshStartDelay = 0.3f;
 constexpr float RefreshEndDelay = 1.2f;
 constexpr float ProfileDelaySeconds = 1.5f;
+constexpr const char* BottomBarView = "BottomPanel";
 
 platform::SettingsStore& Stored() { return platform::Settings::Current(); }
 
@@ -341,6 +343,9 @@ engine::Routine LevelPackManager::ShowProfileLater() {
     co_await engine::WaitForSeconds{ProfileDelaySeconds};
     if (VLNavigationSystem* navigation = navigationSystem.Get()) {
         navigation->ShowPanel(VLNavigationSystem::PanelType::ProfilePanel);
+        // The profile is a page of the bottom bar; an offer bought over the reward screen, which hides the
+        // bar, would otherwise leave the player on it with no way to another page.
+        platform::Views::Current().Show(navigation->Category, BottomBarView);
     }
 }
 

@@ -50,10 +50,17 @@ std::int32_t VLLevelUpManager::StoredLevel() const {
 void VLLevelUpManager::CheckLevel() {
     if (!PlayerData) return;
     const std::int32_t level = VLPlayerData::GetPlayerLevel();
-    if (StoredLevel() == level) return;
+    if (StoredLevel() == level) {
+        RefreshProfile();
+        return;
+    }
     PlayerData->PlayerLastLevel(level);
     DisplayLevelUp();
     OnLevelUp.Invoke();
+}
+
+void VLLevelUpManager::RefreshProfile() const {
+    if (refreshProfile) refreshProfile();
 }
 
 std::vector<std::string> VLLevelUpManager::UnlockedPictures(std::int32_t level) const {
@@ -102,6 +109,7 @@ void VLLevelUpManager::DisplayLevelUp() {
 
 void VLLevelUpManager::CloseLevelUpPanel() {
     if (LevelPackManager* packs = levelPackManager.Get()) packs->SetLevelPack(VLPlayerData::GetPlayerLevel(), true);
+    RefreshProfile();
     if (RatingSystem* rating = ratingSystem.Get()) rating->RequestRateGame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 namespace vellora {
 
 // Keeps the stored level in step with the followers: a change (up or down) stores the new level and shows the
-// level-up popup with the clothing the level unlocks; closing it offers the level's pack and asks for a rating.
+// level-up popup with the clothing the level unlocks; closing it offers the level's pack, refreshes the profile
+// header and asks for a rating. An unchanged level only refreshes the header.
 class VLLevelUpManager : public engine::Component {
 public:
     static constexpr const char* PopupName = "LevelUpPopUp";
@@ -25,6 +27,9 @@ public:
     const VLGenderSpecificData* genderData = nullptr;
     engine::Ref<LevelPackManager> levelPackManager;
     engine::Ref<RatingSystem> ratingSystem;
+    // Rolls the profile header up to the current numbers; the scene sets it, as the header's room builds on
+    // this one.
+    std::function<void()> refreshProfile;
 
     // Raised after every level change.
     static inline engine::Event<> OnLevelUp;
@@ -46,6 +51,7 @@ private:
     void Listen();
     // The stored level; one outside the levels reads as the nearest.
     std::int32_t StoredLevel() const;
+    void RefreshProfile() const;
 
     engine::Subscription followers_;
 };

@@ -40,12 +40,24 @@ std::int32_t VLPremiumRewardManager::GetPremiumAmount() {
     return MathExtensions::Round(random.NextInt(2000, 2501), 100);
 }
 
-std::string VLPremiumRewardManager::ReceivedText(std::int32_t amount) {
+namespace {
+
+std::string Separated(std::int32_t amount) {
     std::string digits = std::to_string(amount);
     for (std::size_t at = digits.size(); at > 3 && std::isdigit(static_cast<unsigned char>(digits[at - 4])); at -= 3) {
         digits.insert(at - 3, ",");
     }
-    return "You have received " + digits + " Premium";
+    return digits;
+}
+
+}  // namespace
+
+std::string VLPremiumRewardManager::ReceivedText(std::int32_t amount) {
+    return "You have received " + Separated(amount) + " Premium";
+}
+
+std::string VLPremiumRewardManager::ReceivedText(std::int32_t amount, std::int32_t gold) {
+    return ReceivedText(amount) + " and " + Separated(gold) + " Gold";
 }
 
 void VLPremiumRewardManager::ShowContinue(bool shown) {
@@ -74,16 +86,33 @@ void VLPremiumRewardManager::StartPremiumReward() {
         } else {
             engine::Log::Error("The premium reward has no player to credit");
         }
-        if (VLPremiumRewardManager* popup = self.Get()) popup->Completed(amount);
+        if (VLPremiumRewardManager* popup = self.Get()) popup->Completed(ReceivedText(amount));
     };
     StartRoutine(VLPopupSystem::Instance().CreatePopString(
         premiumCreditText->GetNode(), 0, static_cast<std::uint64_t>(amount), PopDuration, PopDuration,
         rewardListData->GetRewardTimeList(), "", TimePadding, CountSound, CountSoundDuration, std::move(completed)));
 }
 
-void VLPremiumRewardManager::Completed(std::int32_t amount) {
+void VLPremiumRewardManager::StartPremiumReward(std::int32_t premiumAmount, std::int32_t goldAmount) {
+    platform::Views::Current().Show(Category, ViewName);
+    if (!premiumCreditText) {
+        engine::Log::Error("The premium reward popup is not set up");
+        return;
+    }
+    premiumCreditText->SetText("0");
+    ShowContinue(false);
+    if (finalPremiumCreditText) finalPremiumCreditText->GetNode().SetActive(false);
+    if (normalCurrencyImage) normalCurrencyImage->GetNode().SetActive(goldAmount != 0);
+    auto completed = [self = engine::Ref<VLPremiumRewardManager>(this), premiumAmount, goldAmount] {
+        if (VLPremiumRewardManager* popup = self.Get()) popup->Completed(ReceivedText(premiumAmount, goldAmount));
+    };
+    StartRoutine(VLPopupSystem::Instance().PopString(*premiumCreditText, premiumAmount, engine::Vector2{1.05f, 1.05f},
+                                                     0.25f, 15, CountSound, std::move(completed)));
+}
+
+void VLPremiumRewardManager::Completed(const std::string& sentence) {
     if (finalPremiumCreditText) {
-        finalPremiumCreditText->SetText(ReceivedText(amount));
+        finalPremiumCreditText->SetText(sentence);
         finalPremiumCreditText->GetNode().SetActive(true);
     }
     ShowContinue(true);

@@ -18,7 +18,8 @@ namespace vellora {
 
 // The premium reward popup (the view "GoldRewardPopUp" of "MainMenu"), on the view's own node: the weekly random
 // premium reward draws a money amount, counts it up, then says what was received, credits it and rolls the top
-// bar's counters. The close button shows only once the count-up is done; the reward is credited by then.
+// bar's counters; a daily board tile, which the board has credited already, is only counted up and stated. The
+// close button shows only once the count-up is done; the reward is credited by then.
 class VLPremiumRewardManager : public engine::Component {
 public:
     static constexpr const char* Category = "MainMenu";
@@ -43,6 +44,9 @@ public:
 
     // The weekly random premium reward: shows the popup and counts a GetPremiumAmount up.
     void StartPremiumReward();
+    // A daily board tile, already credited by the board: shows the popup, counts the money up and says what
+    // came in, coins included.
+    void StartPremiumReward(std::int32_t premiumAmount, std::int32_t goldAmount);
     // A money amount from four bands: 200-400 in steps of 50 (31 in 100), 450-599 in steps of 50 (55), 1000-1500
     // in steps of 100 (12), 2000-2500 in steps of 100 (2), each rounded to its step, halves up.
     static std::int32_t GetPremiumAmount();
@@ -51,10 +55,12 @@ public:
 
     // "You have received " + `amount` with thousands separated by commas + " Premium".
     static std::string ReceivedText(std::int32_t amount);
+    // The same + " and " + `gold` (thousands separated) + " Gold".
+    static std::string ReceivedText(std::int32_t amount, std::int32_t gold);
 
 private:
     // The closing look once the count-up is done: the sentence, the close button, the sound, the top bar.
-    void Completed(std::int32_t amount);
+    void Completed(const std::string& sentence);
     void ShowContinue(bool shown);
     engine::Routine RefreshTopPanel();
 };

@@ -187,6 +187,8 @@ void VLShopManager::GoToPremiumShop() { ScrollTo(premiumShopYPosition); }
 
 void VLShopManager::GoToCreditShop() { ScrollTo(creditShopYPosition); }
 
+void VLShopManager::GoToDailyReward() { ScrollTo(dailyrewardYPosition); }
+
 void VLShopManager::ScrollTo(float y) {
     if (navigationSystem) navigationSystem->ShowPanel(VLNavigationSystem::PanelType::ShopPanel);
     if (contentRect) contentRect->Rect().anchoredPosition.y = y;

@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::Node> contentRect;
     float premiumShopYPosition = 1281.0f;
     float creditShopYPosition = 1892.0f;
+    float dailyrewardYPosition = 348.0f;
     // The coin packs' labels, one per pack: the coins and the money price.
     std::vector<engine::Ref<engine::Text>> moneyAmount;
     std::vector<engine::Ref<engine::Text>> moneyPremiumAmount;
@@ -82,6 +83,7 @@ public:
     void PremiumBuyClicked(std::int32_t index);
     void GoToPremiumShop();
     void GoToCreditShop();
+    void GoToDailyReward();
 
     // --- Grants of the store gateway.
     // Credits money pack `index`, bought for `price` dollars as product `productId`, and shows what came in.

@@ -43,6 +43,8 @@ constexpr const char* MusicSongs[] = {"Vellora Theme"};
 // The welcome and loading screens' music, played by name as a looping sound group on no bus, at the music level:
 // muting the effects leaves it playing, and the music switch silences it where it plays.
 constexpr const char* SceneMusic = "SceneLoaderMusic";
+// The food, meme and travel games' music (UploadPanelBuilder), sound groups of the same kind.
+constexpr const char* GameMusic[] = {"FoodGameMusic", "MemeGameMusic", "TravelGameMusic"};
 
 std::shared_ptr<platform::AudioManager> GameAudio() {
     auto audio = std::make_shared<platform::AudioManager>();
@@ -50,6 +52,9 @@ std::shared_ptr<platform::AudioManager> GameAudio() {
         audio->AddSoundGroup(sound, DeviceStandIns::EffectsBus, platform::AudioRoute::Effects().mixerParameter);
     }
     audio->AddSoundGroup(SceneMusic, "", platform::AudioRoute::Music().mixerParameter, true);
+    for (const char* music : GameMusic) {
+        audio->AddSoundGroup(music, "", platform::AudioRoute::Music().mixerParameter, true);
+    }
     audio->AddPlaylistController(DeviceStandIns::MusicPlaylist, {std::begin(MusicSongs), std::end(MusicSongs)});
     return audio;
 }
@@ -57,7 +62,8 @@ std::shared_ptr<platform::AudioManager> GameAudio() {
 }  // namespace
 
 DeviceStandIns::DeviceStandIns(const std::filesystem::path& deviceFolder)
-    : settings_(platform::SqliteSettingsStore::Open(deviceFolder)),
+    : folder_(std::make_shared<platform::DeviceFolder>(deviceFolder)),
+      settings_(platform::SqliteSettingsStore::Open(deviceFolder)),
       categoryNotifications_(std::make_shared<platform::LocalCategoryNotificationScheduler>(deviceFolder)),
       channelNotifications_(std::make_shared<platform::LocalChannelNotificationScheduler>(deviceFolder)),
       ratingDialog_(std::make_shared<platform::LocalRatingDialog>(deviceFolder)),

@@ -19,6 +19,7 @@
 #include "platform/notifications/CategoryNotificationScheduler.h"
 #include "platform/notifications/ChannelNotificationScheduler.h"
 #include "platform/settings/Settings.h"
+#include "platform/standinkit/DeviceFolder.h"
 #include "platform/store/LocalStore.h"
 #include "platform/views/Views.h"
 
@@ -69,6 +70,7 @@ public:
     platform::LocalStore& Store() { return *store_; }
 
 private:
+    platform::DeviceFolder::Scoped folder_;  // for the files the game writes of its own making
     platform::Settings::Scoped settings_;
     platform::CategoryNotificationScheduler::Scoped categoryNotifications_;
     platform::ChannelNotificationScheduler::Scoped channelNotifications_;

@@ -30,10 +30,13 @@ GameDataAssets::GameDataAssets(const std::filesystem::path& dataFolder)
       adSettings_(OpenMediationSO::Load(dataFolder / OpenMediationSO::DataFile)),
       shop_(VLShopData::Load(dataFolder / VLShopData::DataFile)),
       levelPacks_(LevelPackData::Load(dataFolder / LevelPackData::DataFile)),
+      dailyRewards_(DailyRewardData::Load(dataFolder / DailyRewardData::DataFile)),
+      rewardCheckerWaits_(VLRewardChecker::Load(dataFolder / VLRewardChecker::DataFile)),
       food_(FoodGameAssets::Load(dataFolder)),
       travel_(TravelAssets::Load(dataFolder)),
       memes_(MemeAssets::Load(dataFolder)),
-      hubTutorials_(UploadTutorials::Load(dataFolder)) {
+      hubTutorials_(UploadTutorials::Load(dataFolder)),
+      feedbackTutorials_(FeedbackTutorials::Load(dataFolder)) {
     LoadedDataAssets::Register(rewardValues_);
     LoadedDataAssets::Register(*adSettings_);
     displayImage_.galleryStorage = &galleryStorage_;

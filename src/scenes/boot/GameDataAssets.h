@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "account/onboarding/Bio_Container.h"
 #include "account/profile/VLAvatarIconData.h"
@@ -25,8 +26,11 @@
 #include "progression/rewards/RewardListData.h"
 #include "progression/rewards/VLRewardManager.h"
 #include "progression/levels/LevelPackData.h"
+#include "progression/daily/DailyRewardData.h"
+#include "progression/timedreward/VLRewardChecker.h"
 #include "progression/shop/VLShopData.h"
 #include "shell/ads/OpenMediationSO.h"
+#include "shell/feedback/FeedbackTutorials.h"
 #include "shell/sound/VibrationManager.h"
 #include "shell/tutorial/Tutorial.h"
 #include "wardrobe/catalogue/LMCommonWardrobeData.h"
@@ -108,6 +112,8 @@ public:
     // The shop's price tables.
     static const VLShopData& Shop() { return Current().shop_; }
     static const LevelPackData& LevelPacks() { return Current().levelPacks_; }
+    static const DailyRewardData& DailyRewards() { return Current().dailyRewards_; }
+    static const std::vector<VLRewardChecker::waitTime>& RewardCheckerWaits() { return Current().rewardCheckerWaits_; }
     // The food table game's catalogue, layer pictures, post texts and tutorials.
     static FoodGameAssets& Food() { return Current().food_; }
     // The travel map's countries, places and captions, and its tutorials.
@@ -116,6 +122,8 @@ public:
     static MemeAssets& Memes() { return Current().memes_; }
     // The first play's tutorials of the upload hub and the compose panel.
     static const UploadTutorials& HubTutorials() { return Current().hubTutorials_; }
+    // The feedback flow's tutorials: the face popup's and those of its two paths.
+    static const FeedbackTutorials& FeedbackFlowTutorials() { return Current().feedbackTutorials_; }
 
 private:
     VLPlayerData playerData_;
@@ -146,10 +154,13 @@ private:
     std::shared_ptr<OpenMediationSO> adSettings_;
     VLShopData shop_;
     LevelPackData levelPacks_;
+    DailyRewardData dailyRewards_;
+    std::vector<VLRewardChecker::waitTime> rewardCheckerWaits_;
     FoodGameAssets food_;
     TravelAssets travel_;
     MemeAssets memes_;
     UploadTutorials hubTutorials_;
+    FeedbackTutorials feedbackTutorials_;
 };
 
 }  // namespace vellora

@@ -7,9 +7,11 @@
 #include "account/privacy/PrivacyManager.h"
 #include "core/content/AssetManager.h"
 #include "core/data/DataFolder.h"
+#include "core/devtools/DeveloperMode.h"
 #include "core/save/PlayerCloudDataManager.h"
 #include "core/services/BeamableManager.h"
 #include "core/services/GetSocialManager.h"
+#include "core/services/Global.h"
 #include "core/services/RemoteConfigManager.h"
 #include "core/singletons/WaitAndExecute.h"
 #include "core/time/ServerTimeManager.h"
@@ -20,13 +22,17 @@
 #include "platform/backend/LocalBackendService.h"
 #include "platform/config/Configuration.h"
 #include "platform/contentpacks/LocalContentPacks.h"
+#include "platform/mobile/LocalGallery.h"
+#include "platform/mobile/LocalInviteView.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 #include "platform/signin/ProviderAccounts.h"
 #include "platform/socialservice/LocalSocialService.h"
 #include "platform/tuning/LocalPlayerTuning.h"
 #include "posting/queue/PostQueueManager.h"
-#include "progression/rewards/RewardManager.h"
+#include "progression/achievements/AchievementsManager.h"
+#include "social/leaderboard/LeaderboardScoreManager.h"
 #include "progression/levels/LevelUpGameTune.h"
+#include "progression/rewards/RewardManager.h"
 #include "scenes/boot/SceneRegistry.h"
 #include "shell/analytics/QAnalyticsController.h"
 #include "shell/analytics/QCrashlyticsManager.h"
@@ -34,6 +40,7 @@
 #include "shell/analytics/QFacebookAnalyticsManager.h"
 #include "shell/analytics/QGameAnalyticsManager.h"
 #include "shell/analytics/QSmartlookAnalyticsManager.h"
+#include "shell/feedback/FeedbackPannelsFlow.h"
 #include "shell/notifications/LocalNotificationSystem.h"
 #include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/InGameNotificationManager.h"
@@ -73,6 +80,8 @@ GameServices::GameServices(Options options)
       dataAssets_(GameDataAssets::MakeDefault()),
       look_(DataFolder::Find()),
       engine_(std::make_unique<engine::Engine>()) {
+    // A run with the developer tools writes its debug lines, the tools' messages among them.
+    if (DeveloperMode::Enabled()) Global::SetDebug(true);
     engine::Input::Install(*engine_);
     SceneRegistry::RegisterAll(engine_->Scenes());
     ConnectOnlineServices(options);
@@ -85,6 +94,8 @@ GameServices::GameServices(Options options)
     StartNotifications();
     StartSound();
     StartPosting();
+    StartAchievements(options.folders);
+    StartLeaderboard();
 }
 
 GameServices::~GameServices() {
@@ -113,6 +124,11 @@ void GameServices::ConnectOnlineServices(const Options& options) {
     social.deviceFolder = options.folders.device;
     social_ = std::make_shared<platform::LocalSocialService>(std::move(social));
     GetSocialManager::Instance().SetService(social_);
+    // Sent invites are kept beside the services' database, where a test or the service reads them.
+    platform::InviteView::Install(std::make_shared<platform::LocalInviteView>(
+        options.folders.servicesDb.parent_path() / platform::LocalInviteView::FileName));
+    // Saved and shared pictures are the device's.
+    platform::Gallery::Install(std::make_shared<platform::LocalGallery>(options.folders.device));
 
     contentPacks_.emplace(std::make_shared<platform::LocalContentPacks>(DataFolder::Find() / ContentPacksFolder));
     AssetManager::Instance();
@@ -182,6 +198,24 @@ void GameServices::StartPosting() {
     queue.gameData = &GameDataAssets::GameData();
     queue.rewardManager = &GameDataAssets::RewardValues();
     queue.commentsPlayerData = &GameDataAssets::Comments();
+
+    // The reward screen asks every fifth post how the player likes the game.
+    FeedbackPannelsFlow& feedback = FeedbackPannelsFlow::Instance();
+    const FeedbackTutorials& tutorials = GameDataAssets::FeedbackFlowTutorials();
+    feedback.popUpTutorial = tutorials.popUpTutorial;
+    feedback.badFeedBack = tutorials.badFeedBack;
+    feedback.goodFeedBack = tutorials.goodFeedBack;
+}
+
+void GameServices::StartAchievements(const RunFolders& folders) {
+    AchievementsManager& achievements = AchievementsManager::Instance();
+    achievements.playerData = &GameDataAssets::PlayerData();
+    achievements.Open(folders.device);
+}
+
+void GameServices::StartLeaderboard() {
+    PlaceForTheRun<LeaderboardScoreManager>("LeaderboardScoreManager", &GameDataAssets::PlayerData(),
+                                            LeaderboardScoreManager::ConfiguredBoardId());
 }
 
 void GameServices::SaveBeforeExit() {

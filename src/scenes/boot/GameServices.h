@@ -59,7 +59,8 @@ struct RunFolders {
 // 14. sound (SoundManager);
 // 15. posting: what a post pays (RewardManager over the reward tables) and the upload queue
 //     (PostQueueManager, with the reminders of finished uploads on its own LocalNotificationsSystem), which
-//     takes up a queue an earlier run left at its first frame.
+//     takes up a queue an earlier run left at its first frame; and the feedback flow (FeedbackPannelsFlow, with
+//     its tutorials), whose face popup the reward screen opens.
 // Scenes only find these (Instance(), Current()); a scene's own components stay in the scene. A service that a
 // later Part adds goes into the step of its kind here, so `--scene NAME` and every test scope get it too.
 class GameServices {
@@ -102,6 +103,8 @@ private:
     static void StartNotifications();
     static void StartSound();
     static void StartPosting();
+    static void StartAchievements(const RunFolders& folders);
+    static void StartLeaderboard();
 
     engine::Clock::Scoped clock_;
     DeviceStandIns device_;

@@ -60,6 +60,8 @@ void Present(const Presented& shown, const RatingDialogTexts& texts,
             if (answer) answer(given);
         }));
     }
+    // The platform's dialog stands over the whole game, over an offer or popup shown just before it too.
+    view->GetNode().SetAsLastSibling();
     view->Show(false);
 }
 

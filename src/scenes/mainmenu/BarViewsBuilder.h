@@ -26,8 +26,8 @@ public:
     // under the tab of the view on screen, and the dot of their in-game badge kind ("Dot", VLNotificationManager).
     static engine::Node& BuildBottomBar(engine::Node& screen, const std::string& name,
                                         VLNavigationSystem& navigation);
-    // In the right corner of the home panel's header: the notifications and the friends list, so they stay in
-    // reach whatever the top bar does.
+    // In the right corner of a header of a screen without the social bar (the upload hub): the notifications
+    // and the friends list, so they stay in reach.
     static void BuildSocialCorner(engine::Node& header, VLNavigationSystem& navigation);
 
 private:

@@ -20,6 +20,7 @@
 #include "scenes/mainmenu/GoldRewardPopUpBuilder.h"
 #include "scenes/mainmenu/InvoicePopupBuilder.h"
 #include "scenes/mainmenu/MenuServicesBuilder.h"
+#include "scenes/mainmenu/panels/InvitePopupBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/popups/DisplayDialogManager.h"
@@ -56,6 +57,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
 
     engine::Node& popups = Layer(scene, PopupsName, PopupsSortingOrder);
     PopupTemplatesBuilder::Build(popups);
+    InvitePopupBuilder::Build(popups);  // the referral part of the invite popup, and the invite view
     InvoicePopupBuilder::Build(popups);
     GoldRewardPopUpBuilder::Build(popups);
     DialogViewBuilder::Build(popups, services.AddComponent<DisplayDialogManager>());

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "account/bridge/GameDataSocialBridge.h"
+#include "scenes/mainmenu/panels/InvitePopupBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/FeedbackPannelsFlowBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
 #include "core/rings/StackableItemsSystem.h"
 #include "core/save/VLPlayerData.h"
@@ -12,14 +14,19 @@
 #include "engine/Scene.h"
 #include "platform/config/Configuration.h"
 #include "posting/publish/PostManager.h"
+#include "progression/timedreward/VLRewardChecker.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/PopupTemplatesBuilder.h"
+#include "scenes/mainmenu/DailyRewardManagerBuilder.h"
 #include "scenes/mainmenu/UploadBoardsBuilder.h"
 #include "scenes/mainmenu/RewardServicesBuilder.h"
+#include "scenes/mainmenu/NotificationControllerBuilder.h"
 #include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
 #include "scenes/mainmenu/panels/TopicPanelBuilder.h"
+#include "scenes/mainmenu/panels/UploadedImagePanelBuilder.h"
 #include "scenes/mainmenu/ShopServicesBuilder.h"
 #include "scenes/mainmenu/VLLevelUpManagerBuilder.h"
+#include "scenes/mainmenu/VLQuestManagerBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/notifications/LocalNotificationsSystem.h"
 #include "shell/popups/ComingSoonManager.h"
@@ -50,10 +57,14 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     services.AddComponent<LocalNotificationsSystem>().playerData = &GameDataAssets::PlayerData();
     services.AddComponent<RatingSystem>().SettingsManager = &settings;
     ShopServicesBuilder::Build(services);
+    DailyRewardManagerBuilder::Build(services);  // after the shop, whose board section it runs
+    services.AddComponent<VLRewardChecker>().rewardWaitTime = GameDataAssets::RewardCheckerWaits();
     services.AddComponent<PostManager>();
+    NotificationControllerBuilder::Build(services);
     AddCommentPanelBuilder::BuildTagManager(services);
     VLLevelUpManagerBuilder::Build(services);  // before the reward screen, which checks the level
     RewardServicesBuilder::Build(services);
+    FeedbackPannelsFlowBuilder::Connect(services);  // after the reward screen, which opens the face popup
     SelectCountryPanelBuilder::ConnectServices(services);
     TopicPanelBuilder::ConnectServices(services);
     services.AddComponent<NetworkConnectivityChecker>().urlsToCheck = ConnectivityUrls();
@@ -62,7 +73,10 @@ void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& setti
     bridge.avatarIcons = &GameDataAssets::AvatarIcons();
     EditProfilePanelBuilder::Connect(*services.GetScene());
     BuildRings(services);
+    VLQuestManagerBuilder::Build(services);  // after the rings: the food ring gates the quest
     UploadBoardsBuilder::Build(services);
+    InvitePopupBuilder::BuildManager(services);
+    UploadedImagePanelBuilder::ConnectServices(services);  // after the invite manager, which shares pictures
 }
 
 void MenuServicesBuilder::BuildRings(engine::Node& services) {

@@ -18,12 +18,25 @@
 #include "scenes/common/PopupTemplatesBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/BarViewsBuilder.h"
+#include "scenes/mainmenu/StatsPanelManagerBuilder.h"
+#include "scenes/mainmenu/VLPlayerStatsManagerBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
+#include "scenes/mainmenu/panels/BestShotPanelBuilder.h"
+#include "scenes/mainmenu/panels/FollowTopicsPanelBuilder.h"
+#include "scenes/mainmenu/panels/LeaderboardPanelBuilder.h"
+#include "social/bestshots/BestShotPanelManager.h"
+#include "social/leaderboard/LeaderBoardManager.h"
 #include "scenes/mainmenu/panels/ChangeAvatarPanelBuilder.h"
 #include "scenes/mainmenu/panels/DressupPanelBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FoodGamePanelBuilder.h"
 #include "scenes/mainmenu/panels/FeedSinglePostPanelBuilder.h"
+#include "scenes/mainmenu/panels/BugReportPanelBuilder.h"
+#include "scenes/mainmenu/panels/FeaturePanelBuilder.h"
+#include "scenes/mainmenu/panels/FeedbackPanelBuilder.h"
+#include "scenes/mainmenu/panels/NotificationPanelBuilder.h"
+#include "scenes/mainmenu/TopBarManagerBuilder.h"
+#include "social/notifications/NotificationPanelManager.h"
 #include "scenes/mainmenu/panels/PostCommentsPanelBuilder.h"
 #include "scenes/mainmenu/panels/UserFeedPanelBuilder.h"
 #include "social/feed/FeedPostManager.h"
@@ -31,6 +44,8 @@
 #include "scenes/mainmenu/panels/SelectCountryPanelBuilder.h"
 #include "scenes/mainmenu/panels/TransitionAnimationsPanelBuilder.h"
 #include "scenes/mainmenu/panels/FriendsProfilePanelBuilder.h"
+#include "scenes/mainmenu/panels/FriendsListPanelBuilder.h"
+#include "scenes/mainmenu/panels/SearchFriendPanelBuilder.h"
 #include "scenes/mainmenu/panels/HomeScreenPanelBuilder.h"
 #include "scenes/mainmenu/panels/SettingsPanelBuilder.h"
 #include "scenes/mainmenu/panels/ShopPanelBuilder.h"
@@ -126,27 +141,55 @@ VLSettingsManager& PanelViewsBuilder::Build(engine::Node& screen, VLNavigationSy
             nodes[i] = &HomeScreenPanelBuilder::Build(screen, names[i], navigation);
         } else if (i == static_cast<int>(PanelType::FriendsProfilePanel)) {
             nodes[i] = &FriendsProfilePanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::SearchFriendPanel)) {
+            nodes[i] = &SearchFriendPanelBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::FriendsListPanel)) {
+            nodes[i] = &FriendsListPanelBuilder::Build(screen, names[i], navigation);
         } else if (i == static_cast<int>(PanelType::UserFeedPanel)) {
             nodes[i] = &UserFeedPanelBuilder::Build(screen, names[i], navigation);
         } else if (i == static_cast<int>(PanelType::FeedSinglePostPanel)) {
             singlePost = &FeedSinglePostPanelBuilder::Build(screen, names[i], navigation);
             nodes[i] = &singlePost->GetNode();
+        } else if (i == static_cast<int>(PanelType::NotificationPanel)) {
+            nodes[i] = &NotificationPanelBuilder::Build(screen, names[i]).GetNode();
         } else if (i == static_cast<int>(PanelType::PostCommentsPanel)) {
             postComments = &PostCommentsPanelBuilder::Build(screen, names[i], navigation);
             nodes[i] = &postComments->GetNode();
+        } else if (i == static_cast<int>(PanelType::StatsPanel)) {
+            nodes[i] = &VLPlayerStatsManagerBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::GameStatsPanel)) {
+            nodes[i] = &StatsPanelManagerBuilder::Build(screen, names[i], navigation);
+        } else if (i == static_cast<int>(PanelType::BestShotPanel)) {
+            nodes[i] = &BestShotPanelBuilder::Build(screen, names[i]).GetNode();
+        } else if (i == static_cast<int>(PanelType::LeaderboardPanel)) {
+            nodes[i] = &LeaderboardPanelBuilder::Build(screen, names[i], navigation).GetNode();
+        } else if (i == static_cast<int>(PanelType::FeedbackPanel)) {
+            nodes[i] = &FeedbackPanelBuilder::Build(screen, names[i]).GetNode();
+        } else if (i == static_cast<int>(PanelType::BugReportPanel)) {
+            nodes[i] = &BugReportPanelBuilder::Build(screen, names[i]).GetNode();
+        } else if (i == static_cast<int>(PanelType::FeaturePanel)) {
+            nodes[i] = &FeaturePanelBuilder::Build(screen, names[i]).GetNode();
         } else {
             nodes[i] = &BuildPlaceholder(screen, names[i], navigation);
         }
         nodes[i]->SetActive(i == Home);
     }
+    TopBarManagerBuilder::BuildBars(nodes, navigation);
     // The top bar shows only while the player's numbers change.
     nodes[TopBar] = &BarViewsBuilder::BuildTopBar(screen, names[TopBar]);
     nodes[TopBar]->SetActive(false);
     nodes[BottomBar] = &BarViewsBuilder::BuildBottomBar(screen, names[BottomBar], navigation);
     if (hub) UploadPanelBuilder::Connect(*hub, *nodes[BottomBar]->GetComponent<VLBottomButtons>());
+    if (hub) {
+        UploadPanelBuilder::BuildMusic(*hub, *nodes[static_cast<int>(PanelType::FoodGamePanel)],
+                                       *nodes[static_cast<int>(PanelType::TopicPanel)],
+                                       *nodes[static_cast<int>(PanelType::SelectCountryPanel)]);
+    }
+    StatsPanelManagerBuilder::Connect(screen, navigation, nodes);
     // The shade behind the drawers, and the comment drawer over it, lie over the bars.
     UsernameAndBioDrawerPanelBuilder::BuildShade(screen);
     CommentsDrawerPanelManager& drawer = AddCommentPanelBuilder::Build(screen);
+    FollowTopicsPanelBuilder::Build(screen);
     if (compose) {
         compose->commentsDrawer = &drawer;
         // A dress-up post's captions are those of the story on screen.

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "progression/levels/VLLevelUpManager.h"
+#include "progression/stats/VLProfileManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/LevelPackViewBuilder.h"
 #include "shell/settings/RatingSystem.h"
@@ -14,6 +15,9 @@ VLLevelUpManager& VLLevelUpManagerBuilder::Build(engine::Node& services) {
     levels.genderData = &GameDataAssets::GenderData();
     levels.levelPackManager = &LevelPackViewBuilder::Build(services);
     levels.ratingSystem = services.GetComponent<RatingSystem>();
+    levels.refreshProfile = [] {
+        if (VLProfileManager* header = VLProfileManager::Instance()) header->Refresh();
+    };
     return levels;
 }
 

@@ -7,6 +7,8 @@
 
 namespace vellora {
 
+bool GameMusicLoopHandler::MusicSwitchedOff() { return platform::Settings::Current().GetInt(MusicToggleKey, 1) == 0; }
+
 void GameMusicLoopHandler::Start() {
     auto* sounds = GetNode().GetComponent<platform::EventSounds>();
     if (!sounds) {

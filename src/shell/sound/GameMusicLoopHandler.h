@@ -9,6 +9,9 @@ class GameMusicLoopHandler : public engine::Component {
 public:
     static constexpr const char* MusicToggleKey = "MusicToggle";
 
+    // Whether the player switched the music off ("MusicToggle" 0): whoever turns a scene's music on later asks.
+    static bool MusicSwitchedOff();
+
 protected:
     void Start() override;
 };

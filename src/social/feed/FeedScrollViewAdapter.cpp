@@ -13,17 +13,6 @@
 
 namespace vellora {
 
-namespace {
-
-platform::SocialService* Service() { return GetSocialManager::Instance().Service(); }
-
-bool ServiceReady() {
-    platform::SocialService* service = Service();
-    return service && service->IsInitialized();
-}
-
-}  // namespace
-
 void FeedScrollViewAdapter::Awake() {
     if (!list) return;
     list->onRowCreated = [](engine::Node& row) {
@@ -78,7 +67,7 @@ void FeedScrollViewAdapter::DataRefreshed() {
 
 engine::Routine FeedScrollViewAdapter::FetchFeedPosts(bool replaceContent) {
     _fetchingPosts = true;
-    if (!ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
+    if (!GetSocialManager::Instance().ServiceReady()) co_await engine::WaitForSeconds{ServiceWait};
     if (_reachedLastPage) {
         _fetchingPosts = false;
         DataRefreshed();
@@ -88,7 +77,7 @@ engine::Routine FeedScrollViewAdapter::FetchFeedPosts(bool replaceContent) {
 }
 
 void FeedScrollViewAdapter::RequestPage(bool replaceContent) {
-    platform::SocialService* service = Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     if (!service) return PageFailed("no social service", replaceContent);
     const std::uint64_t query = query_;
     service->GetActivities(
@@ -140,7 +129,7 @@ void FeedScrollViewAdapter::CountReactions(std::vector<platform::Activity> entri
         OnDataRetrieved(counting->entries, counting->reactions, replaceContent);
         OnFeedPostsLoaded.Invoke(!counting->entries.empty());
     };
-    platform::SocialService* service = Service();
+    platform::SocialService* service = GetSocialManager::Instance().Service();
     if (counting->entries.empty() || !service) {
         counting->waiting = 1;
         return finish();
@@ -184,7 +173,7 @@ void FeedScrollViewAdapter::InsertData(const std::vector<platform::Activity>& it
 }
 
 void FeedScrollViewAdapter::Prefetch() {
-    if (!ServiceReady() || _fetchingPosts || _reachedLastPage || !list) return;
+    if (!GetSocialManager::Instance().ServiceReady() || _fetchingPosts || _reachedLastPage || !list) return;
     if (!backOff_.Ready(engine::Time::RealTime())) return;
     _lastVisibleItemIndex = list->LastVisibleIndex();
     _numberOfItemsBelowLastVisible = static_cast<int>(Data.size()) - 1 - _lastVisibleItemIndex;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/ui/Color.h"
 #include "wardrobe/catalogue/VLWardrobeEnums.h"
 #include "wardrobe/stories/VLStoryData.h"
+#include "wardrobe/stories/WardrobeSpriteNames.h"
 
 namespace vellora {
 
@@ -50,6 +52,12 @@ struct WardrobeItem {
     // The stored bought flag: true only when it is 1. Writing stores 1 or 0 (a write the store refuses is logged).
     bool Purchased() const;
     void Purchased(bool value) const;
+
+    // Reads one item from the object `entry` stands on: levels from 1 to `levels`, fit lists of one entry per
+    // situation and per location, three colours, two extra layers for a handbag, sprite names as `sprites` reads
+    // them. The ID is read as it stands; where it must lie is the catalogue's to check. Throws DataError naming
+    // the entry at fault.
+    static WardrobeItem Read(DataReader& entry, std::size_t levels, const WardrobeSpriteNames& sprites);
 
     // The picture the avatar wears.
     const std::string& WornSprite() const { return GameSprite.empty() ? ImageSprite : GameSprite; }

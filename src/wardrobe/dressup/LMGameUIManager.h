@@ -8,12 +8,12 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "posting/capture/ScreenshotClickEffectsClass.h"
 #include "posting/comments/DressQuality.h"
 #include "posting/rating/VLRatingSystem.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "wardrobe/avatar/VLAvatarDressupManager.h"
 #include "wardrobe/dressup/LMVerifyClothing.h"
-#include "wardrobe/dressup/ScreenshotClickEffectsClass.h"
 #include "wardrobe/stories/VLStoryManager.h"
 
 namespace vellora {

@@ -13,6 +13,8 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "posting/records/UserPost.h"
+#include "progression/daily/DailyRewardManager.h"
+#include "shell/bars/BottomPanelManager.h"
 
 namespace vellora {
 namespace {
@@ -136,13 +138,21 @@ TEST_F(GameDataSocialBridgeTest, PublishedPostsEnterTheBestShotsByLikes) {
     EXPECT_TRUE(PlayerRecord::Current().Changed());
 }
 
+TEST_F(GameDataSocialBridgeTest, ADailyRewardUnlockedRaisesTheShopBadge) {
+    const std::int32_t before = BottomPanelManager::ShopNotificationCount();
+    DailyRewardManager::OnRewardAvailable.Invoke();
+    EXPECT_EQ(BottomPanelManager::ShopNotificationCount(), before + 1);
+}
+
 TEST_F(GameDataSocialBridgeTest, ADisabledBridgeWritesNothing) {
     bridge->GetNode().SetActive(false);
     playerData.follower(10);
     GetSocialManager::Instance().PostLiked.Invoke();
+    DailyRewardManager::OnRewardAvailable.Invoke();
     Settle();
     EXPECT_EQ(Property("vellora_followers"), "");
     EXPECT_EQ(playerData.TotalPostsLikedByUsers(), 0u);
+    EXPECT_EQ(BottomPanelManager::ShopNotificationCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "TestEngine.h"
 #include "core/time/DisplayTime.h"
 #include "core/time/TimeController.h"
@@ -179,6 +180,25 @@ TEST_F(DisplayTimeTest, FillShowsTheElapsedFractionAndHidingResumesCorrectly) {
     display.GetNode().SetActive(true);
     EXPECT_EQ(display.timeText[0]->GetText(), " 0h 4m 0s");
     EXPECT_TRUE(display.IsTimePlaying());
+}
+
+TEST_F(DisplayTimeTest, ACountdownSetUpWhileHiddenWarnsOfNothingAndCountsOnceShown) {
+    auto& display = MakeDisplay(true);
+    auto& fill = display.GetNode().AddChild("Fill").AddComponent<engine::Image>();
+    display.GetNode().SetActive(false);
+    auto start = static_cast<std::uint64_t>(clock->LocalTicks());
+    {
+        testsupport::LogCapture log;
+        display.SetupTime(start, 600'000, engine::Ref<engine::Image>(fill));
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    }
+    clock->AdvanceSeconds(300);
+    display.GetNode().SetActive(true);
+    EXPECT_EQ(display.timeText[0]->GetText(), " 0h 5m 0s");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.5f);
+    clock->AdvanceSeconds(60);
+    Seconds(1.1);
+    EXPECT_EQ(display.timeText[0]->GetText(), " 0h 4m 0s") << "it goes on counting";
 }
 
 TEST_F(CountdownTimerTest, UpdateTimeLabelFollowsItsTimer) {

@@ -27,6 +27,7 @@ protected:
         levels->PlayerData = &player;
         levels->genderData = &catalogue;
         levels->levelPackManager = &Make();
+        levels->refreshProfile = [this] { ++headerRefreshes; };
         levelChanges = player.PlayerLevelChanged.Subscribe([this](std::int32_t level) { changes.push_back(level); });
         Frames(1);
     }
@@ -60,6 +61,7 @@ protected:
     VLGenderSpecificData catalogue;
     VLLevelUpManager* levels = nullptr;
     std::vector<std::int32_t> changes;
+    int headerRefreshes = 0;
     engine::Subscription levelChanges;
 };
 
@@ -111,6 +113,18 @@ TEST_F(VLLevelUpManagerTest, ClosingThePopupOffersTheLevelsPack) {
     EXPECT_EQ(LevelPackManager::CurrentLevelPack(), 2);
     EXPECT_TRUE(card->IsVisible());
     EXPECT_EQ(price->GetText(), "$9.99");
+}
+
+TEST_F(VLLevelUpManagerTest, TheHeaderIsRefreshedWhenTheLevelStaysAndWhenThePopupCloses) {
+    Followers(2000);
+    EXPECT_EQ(headerRefreshes, 1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(Shown().empty());
+
+    Followers(3000);
+    EXPECT_EQ(headerRefreshes, 1) << "a new level waits for its popup's close";
+    ASSERT_TRUE(views->PressPopupButton(VLLevelUpManager::PopupName, 0));
+    EXPECT_EQ(headerRefreshes, 2);
 }
 
 class VLLevelUpManagerWithoutPopupTest : public VLLevelUpManagerTest {

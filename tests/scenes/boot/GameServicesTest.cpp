@@ -78,7 +78,10 @@ const Names RunWide = {"BeamableManager",
                        "InGameNotificationManager (Singleton)",
                        "SoundManager (Singleton)",
                        "RewardManager",
-                       "PostQueueManager"};
+                       "PostQueueManager",
+                       "FeedbackPannelsFlow (Singleton)",
+                       "AchievementsManager",
+                       "LeaderboardScoreManager"};
 
 class GameServicesTest : public testsupport::GameTest {
 protected:

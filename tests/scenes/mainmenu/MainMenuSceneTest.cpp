@@ -65,7 +65,8 @@ constexpr const char* Menu = "MainMenu";
 const std::string Settings = "MainMenu/SettingsPanel/";
 const std::string Volumes = Settings + "Content/Volumes/";
 const std::string Switches = Settings + "Content/Switches/";
-const std::string Corner = "MainMenu/HomeScreenPanel/Header/Corner/";
+// The home panel's social bar.
+const std::string Corner = "MainMenu/HomeScreenPanel/SocialTopBar/";
 // The bottom bar's tabs.
 constexpr const char* Tabs[] = {"FeedButton", "HomeButton", "UploadButton", "StatsButton", "ShopButton",
                                 "SettingsButton"};
@@ -146,7 +147,12 @@ TEST_F(MainMenuSceneTest, EveryEntryOfThePanelTableIsAViewOfItsOwnAndOnlyHomeThe
         SCOPED_TRACE(names[i]);
         platform::View* view = Views().Find(Menu, names[i]);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->GetNode().Path(), std::string(Menu) + "/" + names[i]);
+        // The statistics screen's tabs are views inside its body.
+        const bool tab = i == static_cast<std::size_t>(PanelType::LeaderboardPanel) ||
+                         i == static_cast<std::size_t>(PanelType::AchievementsPanel) ||
+                         i == static_cast<std::size_t>(PanelType::BestShotPanel);
+        EXPECT_EQ(view->GetNode().Path(),
+                  std::string(Menu) + (tab ? "/GameStatsPanel/Content/Body/" : "/") + names[i]);
         nodes.insert(&view->GetNode());
         // The top bar shows only for a moment when the player's numbers change; the profile's start shows the
         // upload boards.
@@ -172,7 +178,7 @@ TEST_F(MainMenuSceneTest, PanelsNotYetBuiltShowTheirTitleInWords) {
         const char* view;
         const char* title;
     } cases[] = {
-        {"LevelInfo", "Level Info"}, {"UploadDetails", "Upload Details"}, {"FeaturePanel", "Feature"},
+        {"LevelInfo", "Level Info"}, {"UploadDetails", "Upload Details"}, {"CreditsPanel", "Credits"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PanelViewsBuilder::Title(c.view), c.title);
@@ -200,8 +206,11 @@ TEST_F(MainMenuSceneTest, BarButtonsOpenTheirPanelsThroughTheNavigation) {
         EXPECT_EQ(Navigation().currentPanelInt, static_cast<int>(c.panel));
         const auto& names = Navigation().PanelName;
         for (std::size_t i = 0; i < names.size(); ++i) {
+            // The statistics screen opens on its leaderboard tab.
             const bool shown = i == static_cast<std::size_t>(c.panel) ||
-                               i == static_cast<std::size_t>(PanelType::BottomPanel);
+                               i == static_cast<std::size_t>(PanelType::BottomPanel) ||
+                               (c.panel == PanelType::GameStatsPanel &&
+                                i == static_cast<std::size_t>(PanelType::LeaderboardPanel));
             EXPECT_EQ(Visible(names[i]), shown) << names[i];
         }
     }

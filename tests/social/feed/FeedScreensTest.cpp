@@ -261,5 +261,25 @@ TEST_F(FeedScreensTest, ACaptionLinkTakesTheHoverColourAndATapOpensThatProfile) 
     EXPECT_TRUE(Visible("FriendsProfilePanel"));
 }
 
+TEST_F(FeedScreensTest, APullAtTheTopOfTheFeedBringsInANewFriendsPost) {
+    FriendPosts("Bea", 5);
+    OpenFeed();
+    ASSERT_EQ(TextAt(FirstCard + "Top/Author/Names/Name"), "Bea ");
+    FriendPosts("Cat", 9);
+
+    // The finger goes down from a card in the middle of the list, at its top, over ten frames.
+    const engine::Vector2 from = At(Feed + "Posts/List").WorldRect().Center();
+    engine::Input::PointerDown(from);
+    Frames(1);
+    for (int move = 1; move <= 10; ++move) {
+        engine::Input::PointerMove({from.x, from.y - 15.0f * static_cast<float>(move)});
+        Frames(1);
+    }
+    engine::Input::PointerUp({from.x, from.y - 150.0f});
+    Seconds(1.5);
+    EXPECT_TRUE(Visible("UserFeedPanel")) << "the card was dragged, not tapped";
+    EXPECT_EQ(TextAt(FirstCard + "Top/Author/Names/Name"), "Cat ") << "the rows start again, newest first";
+}
+
 }  // namespace
 }  // namespace vellora

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@ namespace testsupport {
 // engine; frames advance by a fixed 1/60 s. Nodes are found by scene path, as the driver's scripts name them.
 class GameTest : public ::testing::Test {
 protected:
+    GameTest() = default;
+    // The run's configuration file holds `configuration` (GameScope).
+    explicit GameTest(nlohmann::json configuration) : scope(std::move(configuration)) {}
+
     void Frames(int count, float delta = 1.0f / 60.0f) { RunFrames(*engine, count, delta); }
     void Seconds(double seconds) { RunSeconds(*engine, seconds); }
 

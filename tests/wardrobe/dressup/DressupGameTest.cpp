@@ -19,7 +19,7 @@
 #include "wardrobe/TestWardrobe.h"
 #include "wardrobe/dressup/LMGameUIManager.h"
 #include "wardrobe/dressup/LMVerifyClothing.h"
-#include "wardrobe/dressup/ScreenshotClickEffectsClass.h"
+#include "posting/capture/ScreenshotClickEffectsClass.h"
 
 namespace vellora {
 namespace {
@@ -180,7 +180,7 @@ protected:
         game->displayInvoice = [this] { ++invoices; };
         flash = &TestScene().CreateRoot("Flash");
         auto& effects = gameNode.AddComponent<ScreenshotClickEffectsClass>();
-        effects.flash = &flash->AddComponent<engine::CanvasGroup>();
+        effects.EffectsCanvasGroup = &flash->AddComponent<engine::CanvasGroup>();
         game->screenshotClickEffects = &effects;
         flash->SetActive(false);
         compose_ = UploadImagePanelManager::onSetupUploadPanelManager.Subscribe(
@@ -241,13 +241,14 @@ TEST_F(CaptureTest, TheCaptureOpensTheComposePanelThenDrawsTheOutfitThenBlanksTh
     EXPECT_EQ(uploadAvatar->currentBackgroundID, static_cast<std::int32_t>(Location::Party));
     EXPECT_EQ(uploadAvatar->SkinToneInt, 2);
     EXPECT_EQ(dressupAvatar->GetItemIDs(), worn);
-    EXPECT_FALSE(flash->ActiveSelf());
 
     Seconds(0.25);
     EXPECT_EQ(dressupAvatar->GetItemIDs(), (std::vector<std::int32_t>{0, 66, 41, 43, 67})) << "blank again";
     EXPECT_FALSE(game->IsCapturing());
     EXPECT_EQ(setups.size(), 1u);
     EXPECT_EQ(invoices, 0);
+    Seconds(0.3);
+    EXPECT_FALSE(flash->ActiveSelf()) << "the white is gone after a second";
 }
 
 TEST_F(CaptureTest, UnpaidItemsOpenTheInvoiceAndAnIncompleteOutfitStaysInTheGame) {

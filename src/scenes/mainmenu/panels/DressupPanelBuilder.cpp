@@ -15,6 +15,7 @@
 #include "platform/views/Popup.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
+#include "posting/capture/ScreenshotClickEffectsClass.h"
 #include "posting/compose/UploadImagePanelManager.h"
 #include "posting/pictures/PostImageConstructor.h"
 #include "posting/rating/VLRatingRandomGenerator.h"
@@ -36,7 +37,6 @@
 #include "wardrobe/dressup/LMGameUIManager.h"
 #include "wardrobe/dressup/DressupTutorialEvents.h"
 #include "wardrobe/dressup/LMVerifyClothing.h"
-#include "wardrobe/dressup/ScreenshotClickEffectsClass.h"
 #include "wardrobe/dressup/SkinToneManager.h"
 #include "wardrobe/dressup/VLDressupPanelManager.h"
 #include "wardrobe/stories/VLStoryManager.h"
@@ -253,7 +253,7 @@ void DressupPanelBuilder::Connect(VLNavigationSystem& navigation, UploadImagePan
         auto& group = flash.AddComponent<engine::CanvasGroup>();
         group.SetBlocksRaycasts(false);
         auto& effects = services->AddComponent<ScreenshotClickEffectsClass>();
-        effects.flash = &group;
+        effects.EffectsCanvasGroup = &group;
         game->screenshotClickEffects = &effects;
         flash.SetActive(false);
     }

@@ -9,8 +9,8 @@
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
-#include "scenes/mainmenu/BarViewsBuilder.h"
 #include "scenes/mainmenu/PanelViewsBuilder.h"
+#include "scenes/mainmenu/VLProfileManagerBuilder.h"
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FriendsProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/UserPostScrollViewBuilder.h"
@@ -56,7 +56,7 @@ engine::Node& TabContent(engine::Node& content, const std::string& name) {
 engine::Node& HomeScreenPanelBuilder::Build(engine::Node& screen, const std::string& name,
                                                       VLNavigationSystem& navigation) {
     UiFactory::PageParts page = UiFactory::Page(screen, name, PanelViewsBuilder::Title(name), false);
-    BarViewsBuilder::BuildSocialCorner(page.header.node, navigation);
+    VLProfileManagerBuilder::Build(page.content);
     EditProfilePanelBuilder::AddEditButton(page.content, navigation);
     auto& manager = page.node.AddComponent<HomeScreenPanelManager>();
     manager.playerData = &GameDataAssets::PlayerData();

@@ -5,6 +5,7 @@
 
 #include "account/privacy/GDPRSettingsManager.h"
 #include "account/privacy/PrivacyPolicySettingsManager.h"
+#include "core/devtools/DeveloperMode.h"
 #include "core/save/VLPlayerData.h"
 #include "engine/Guard.h"
 #include "engine/Node.h"
@@ -17,6 +18,7 @@
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/developer/DeveloperPanelBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "shell/settings/MusicSettingsManager.h"
 #include "shell/settings/NotificationSettingsManager.h"
@@ -105,6 +107,7 @@ VLSettingsManager& SettingsPanelBuilder::Build(engine::Node& screen, const std::
     Bind(UiFactory::Button(*privacy[1], ButtonKind::Secondary, "Privacy Policy"),
          engine::Guard(policy, [&policy] { policy.OpenPrivacyPolicy(); }));
     consent.GDPRPanel = privacy[0];
+    if (DeveloperMode::Enabled()) DeveloperPanelBuilder::Build(panel, page.content, screen);
     return settings;
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/DailyRewardManagerBuilder.h"
 #include "scenes/mainmenu/panels/VerifiedTravelShopBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 
@@ -109,6 +110,7 @@ engine::Node& ShopPanelBuilder::Build(engine::Node& screen, const std::string& n
         CoinSectionStart(data.PremiumPacks.size()) + CoinSectionStart(data.CreditPacks.size()));
     UiFactory::Button(*tabs[2], ButtonKind::Secondary, "Verified", "TravelGameSprite")
         .onClick.AddListener(engine::Guard(verified, [&verified] { verified.GoToVerifiedShop(); }));
+    DailyRewardManagerBuilder::BuildSection(sections);  // the daily reward board, last
 
     auto& amounts = page.node.AddComponent<ViewPurchaseAmount>();
     amounts.shopData = &data;

@@ -7,11 +7,13 @@
 #include "core/save/VLPlayerData.h"
 #include "engine/Guard.h"
 #include "engine/Node.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/food/FoodGameManager.h"
+#include "platform/audio/EventSounds.h"
 #include "platform/views/View.h"
 #include "platform/views/Views.h"
 #include "posting/hub/QueueElementManager.h"
@@ -26,6 +28,7 @@
 #include "scenes/mainmenu/BarViewsBuilder.h"
 #include "shell/bars/VLBottomButtons.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "shell/sound/GameMusicLoopHandler.h"
 #include "shell/tutorial/TutorialEventHandler.h"
 
 namespace vellora {
@@ -143,6 +146,22 @@ void UploadPanelBuilder::RegisterHotspots(engine::Node& screen, UploadPanelManag
     }));
     hotspots->sceneHotspotIdButton[HotspotPanel][CollectHotspot] = firstTile.uploadReadyButton;
     hotspots->sceneHotspotIdButton[HotspotPanel][DressupHotspot] = hub.uploadButtons[0]->actionButton;
+}
+
+void UploadPanelBuilder::BuildMusic(UploadPanelManager& hub, engine::Node& foodPanel, engine::Node& memePanel,
+                                    engine::Node& travelPanel) {
+    const auto music = [](engine::Node& panel, const char* sound) {
+        engine::Node& node = panel.AddChild("Music");
+        // Heard, not seen: it takes no room in the panel's layout.
+        node.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+        auto& sounds = node.AddComponent<platform::EventSounds>(sound);
+        sounds.SetEnabled(false);
+        node.AddComponent<GameMusicLoopHandler>();
+        return &sounds;
+    };
+    hub.foodMusic = music(foodPanel, FoodMusic);
+    hub.memeMusic = music(memePanel, MemeMusic);
+    hub.travelMusic = music(travelPanel, TravelMusic);
 }
 
 void UploadPanelBuilder::Connect(UploadPanelManager& hub, VLBottomButtons& dressup) {

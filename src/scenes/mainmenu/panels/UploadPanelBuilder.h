@@ -28,9 +28,19 @@ public:
     static constexpr int CollectHotspot = 1;
     static constexpr int DressupHotspot = 2;
 
+    // The games' music, looping sound groups at the music level.
+    static constexpr const char* FoodMusic = "FoodGameMusic";
+    static constexpr const char* MemeMusic = "MemeGameMusic";
+    static constexpr const char* TravelMusic = "TravelGameMusic";
+
     static UploadPanelManager& Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation);
     // The dress-up button starts the dress-up game through the bottom bar's dress-up start, once it is built.
     static void Connect(UploadPanelManager& hub, VLBottomButtons& dressup);
+    // Each game's music on a node "Music" of the game's first panel (the food game, the meme topics, the travel
+    // map), off until the hub opens that game, and still while its panel is away; the music switch, read as
+    // the panel first shows, keeps it off.
+    static void BuildMusic(UploadPanelManager& hub, engine::Node& foodPanel, engine::Node& memePanel,
+                           engine::Node& travelPanel);
 
 private:
     static UploadButtonManager& BuildGameButton(engine::Node& games, const std::string& name, const std::string& label,

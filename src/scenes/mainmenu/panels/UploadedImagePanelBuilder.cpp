@@ -1,20 +1,29 @@
 #include "scenes/mainmenu/panels/UploadedImagePanelBuilder.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "engine/Guard.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/views/Views.h"
+#include "posting/capture/ScreenshotClickEffectsClass.h"
 #include "posting/pictures/PostImageConstructor.h"
 #include "posting/reward/TapController.h"
 #include "posting/reward/VLDisplayImage.h"
+#include "posting/share/VLScreenshotManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/mainmenu/panels/PostPictureBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
+#include "social/invites/InviteManager.h"
 
 namespace vellora {
 
@@ -63,7 +72,7 @@ engine::Node& UploadedImagePanelBuilder::Build(engine::Node& screen, const std::
 
     BuildPicture(page.content, display);
     display.DescriptionText = &LeftLabel(page.content.AddChild("Description"), TextStyle::Body, Ink());
-    BuildStats(page.content, display);
+    BuildStats(page.content, display, BuildSharePopup(page.node));
     BuildRows(page.content, display);
 
     // The tap hint the screen points at its share button with.
@@ -76,6 +85,64 @@ engine::Node& UploadedImagePanelBuilder::Build(engine::Node& screen, const std::
     tap.hintTemplate = &hint;
     display.tapController = &tap;
     return page.node;
+}
+
+void UploadedImagePanelBuilder::ConnectServices(engine::Node& services) {
+    engine::Scene* scene = services.GetScene();
+    engine::Node* page = scene ? scene->Find(std::string(PageParent) + "/" + PageName) : nullptr;
+    auto* sharing = page ? page->GetComponent<VLScreenshotManager>() : nullptr;
+    engine::Node* invites = services.Find("InviteManager");
+    if (sharing && invites) sharing->inviteManager = invites->GetComponent<InviteManager>();
+}
+
+VLScreenshotManager& UploadedImagePanelBuilder::BuildSharePopup(engine::Node& page) {
+    const Theme& look = Look();
+    auto& sharing = page.AddComponent<VLScreenshotManager>();
+    sharing.ScreenshotClickEffectsClass = &page.AddComponent<ScreenshotClickEffectsClass>();
+
+    // Over the page, out of its column, on a holder of its own so that the card is a layout of its own too; the
+    // flash fades it in and leaves it up until it is closed.
+    engine::Node& holder = UiFactory::Fill(page, "Share");
+    holder.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    engine::Node& popup = UiFactory::Overlay(holder, "SharePopup");
+    sharing.CanvasGroup = &popup.AddComponent<engine::CanvasGroup>();
+    engine::Node& card = UiFactory::PopupCard(popup, SharePopupSprite, engine::Padding::All(look.popup.padding),
+                                              look.spacing.medium);
+    UiFactory::Label(card.AddChild("Title"), "Share your post", TextStyle::Heading, look.popup.titleColor)
+        .SetBold(true);
+    engine::Node& frame = card.AddChild("Picture");
+    UiFactory::Picture(frame, look.card.sprite);
+    UiFactory::Sized(frame, -1.0f, SharePictureHeight);
+    engine::Image& shot = UiFactory::Picture(UiFactory::Fill(frame, "Shot", engine::Padding::All(4.0f)), "");
+    sharing.PopupRawImageTexture = &shot;
+
+    std::vector<std::string> names;
+    for (int type = 0; type <= static_cast<int>(VLScreenshotManager::ShareType::Twitter); ++type) {
+        names.emplace_back(VLScreenshotManager::ShareTypeName(static_cast<VLScreenshotManager::ShareType>(type)));
+    }
+    const std::vector<engine::Node*> channels =
+        UiFactory::Grid(card, "Channels", names, static_cast<int>(names.size()));
+    const Theme::Header& round = look.header;
+    for (std::size_t type = 0; type < channels.size(); ++type) {
+        engine::Node& channel = *channels[type];
+        UiFactory::Column(channel, look.spacing.small).SetChildAlignment(engine::Alignment::UpperCenter);
+        engine::Button& button = UiFactory::RoundButton(channel.AddChild("Button"), round.backSprite, "IconShare",
+                                                        round.backSize);
+        const int typeInt = static_cast<int>(type);
+        button.onClick.AddListener(
+            engine::Guard(sharing, [&sharing, typeInt] { sharing.ShareButtonClicked(typeInt); }));
+        UiFactory::Label(channel.AddChild("Name"), names[type], TextStyle::Caption, look.popup.titleColor);
+    }
+
+    const std::vector<engine::Node*> buttons = UiFactory::Grid(card, "Buttons", {"Save", "Close"}, 2);
+    UiFactory::Button(*buttons[0], ButtonKind::Primary, "Save")
+        .onClick.AddListener(engine::Guard(sharing, [&sharing] { sharing.SaveImage(sharing.screenshotTexture); }));
+    const engine::Ref<engine::Node> shown = &popup;
+    UiFactory::Button(*buttons[1], ButtonKind::Secondary, "Close").onClick.AddListener([shown] {
+        if (shown) shown->SetActive(false);
+    });
+    popup.SetActive(false);
+    return sharing;
 }
 
 void UploadedImagePanelBuilder::BuildPicture(engine::Node& content, VLDisplayImage& display) {
@@ -91,7 +158,8 @@ void UploadedImagePanelBuilder::BuildPicture(engine::Node& content, VLDisplayIma
     display.displayImage = &own;
 }
 
-void UploadedImagePanelBuilder::BuildStats(engine::Node& content, VLDisplayImage& display) {
+void UploadedImagePanelBuilder::BuildStats(engine::Node& content, VLDisplayImage& display,
+                                           VLScreenshotManager& sharing) {
     engine::Node& stats = content.AddChild("Stats");
     UiFactory::Row(stats, Look().spacing.medium);
     display.LikesText = &Count(stats, "Likes", "IconLike");
@@ -107,6 +175,7 @@ void UploadedImagePanelBuilder::BuildStats(engine::Node& content, VLDisplayImage
     engine::Button& share =
         UiFactory::RoundButton(stats.AddChild("ShareButton"), round.backSprite, "IconShare", round.backSize);
     share.onClick.AddListener(engine::Guard(display, [&display] { display.CheckShareTap(); }));
+    share.onClick.AddListener(engine::Guard(sharing, [&sharing] { sharing.ShareImage(); }));
     display.ShareButtonTransform = &share.GetNode();
 }
 

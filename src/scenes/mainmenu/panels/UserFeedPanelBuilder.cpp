@@ -8,6 +8,7 @@
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/mainmenu/panels/FollowTopicsPanelBuilder.h"
 #include "scenes/mainmenu/panels/PostCardBuilder.h"
 #include "shell/navigation/VLNavigationSystem.h"
 #include "social/feed/FeedItemViewsHolder.h"
@@ -25,6 +26,7 @@ const Theme& Look() { return Theme::Current(); }
 
 engine::Node& UserFeedPanelBuilder::Build(engine::Node& screen, const std::string& name, VLNavigationSystem& navigation) {
     UiFactory::PageParts page = UiFactory::Page(screen, name, Title, false);
+    FollowTopicsPanelBuilder::AddTopicsButton(page.header.node);
     auto& adapter = page.node.AddComponent<FeedScrollViewAdapter>();
     adapter.avatarSprite = GameDataAssets::AvatarIcons().avatarSprite;
     auto& loader = page.node.AddComponent<FeedLoader>();

@@ -27,6 +27,13 @@ std::string Comments(int tier) { return std::to_string(tier) + (tier == 1 ? " ve
 
 }  // namespace
 
+void VerifiedTravelShopBuilder::OpenTravelMap(VLNavigationSystem& navigation) {
+    platform::View* hub = platform::Views::Current().Find(navigation.Category, "UploadPanel");
+    if (UploadPanelManager* manager = hub ? hub->GetNode().GetComponent<UploadPanelManager>() : nullptr) {
+        manager->UploadTravel();
+    }
+}
+
 VerifiedTravelShop& VerifiedTravelShopBuilder::Build(engine::Node& page, engine::Node& sections,
                                                      VLNavigationSystem& navigation, float sectionY) {
     auto& shop = page.AddComponent<VerifiedTravelShop>();
@@ -35,12 +42,7 @@ VerifiedTravelShop& VerifiedTravelShopBuilder::Build(engine::Node& page, engine:
     shop.contentRect = &sections;
     shop.verifiedShopYPosition = sectionY;
     // After the payment the map opens as the hub's travel button opens it.
-    shop.openMap = [&navigation] {
-        platform::View* hub = platform::Views::Current().Find(navigation.Category, "UploadPanel");
-        if (UploadPanelManager* manager = hub ? hub->GetNode().GetComponent<UploadPanelManager>() : nullptr) {
-            manager->UploadTravel();
-        }
-    };
+    shop.openMap = [&navigation] { OpenTravelMap(navigation); };
 
     engine::Node& title = sections.AddChild("VerifiedTitle");
     UiFactory::Sized(title, -1.0f, TitleHeight);

@@ -17,6 +17,9 @@ public:
     // `sectionY` is where the section starts in the scrolled column.
     static VerifiedTravelShop& Build(engine::Node& page, engine::Node& sections, VLNavigationSystem& navigation,
                                      float sectionY);
+    // Opens the travel map as the upload hub's travel button does; a verified upload, bought or earned, goes on
+    // there.
+    static void OpenTravelMap(VLNavigationSystem& navigation);
 };
 
 }  // namespace vellora

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "LogCapture.h"
 #include "TestEngine.h"
 #include "core/rings/StackableItemsData.h"
 #include "core/save/PlayerRecord.h"
@@ -13,8 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/settings/Settings.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
+#include "posting/boards/VLGalleryImageManager.h"
 #include "posting/queue/PostQueueManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
@@ -67,11 +71,96 @@ TEST_F(UploadPanelSceneTest, AQueuedPostCountsDownOnItsTileUntilItIsReady) {
     EXPECT_EQ(TextAt("MainMenu/BottomPanel/UploadButton/Badge/Label"), "1");
 }
 
+TEST_F(UploadPanelSceneTest, TheBoardsWeeklyCountdownWaitsQuietlyWhileTheHubIsAwayAndFillsOnceItIsBack) {
+    // The board sets its tiles up again every second, also while another panel covers the hub.
+    testsupport::LogCapture log;
+    platform::Views::Current().Hide("MainMenu", "UploadPanel", true);
+    Seconds(3.0);
+    EXPECT_FALSE(log.Contains("could not start")) << log.Lines().front().text;
+
+    VLGalleryImageManager* weekly = nullptr;
+    for (const auto& tile : At(Hub + "Board").Children()) {
+        auto* board = tile->GetComponent<VLGalleryImageManager>();
+        if (board && board->Look() == GalleryPanelDesignData::DisplayType::WeeklyRandomPremiumRewardNotReady) weekly = board;
+    }
+    ASSERT_NE(weekly, nullptr) << "a new player's gold is under way, a day to go";
+    const float before = weekly->barWithWaitTimerGoldBarImage->FillAmount();
+    clock->AdvanceSeconds(43'200);
+    platform::Views::Current().Show("MainMenu", "UploadPanel", true);
+    Seconds(1.1);
+    EXPECT_GT(weekly->barWithWaitTimerGoldBarImage->FillAmount(), before + 0.25f) << "half of the day's wait is filled";
+}
+
 TEST_F(UploadPanelSceneTest, AFreeTilesPlayButtonOpensAGameAndPutsTheHubAway) {
     Tap(Tile0 + "Actions/Play");
     EXPECT_TRUE(Visible("FoodGamePanel"));
     EXPECT_FALSE(Visible("UploadPanel"));
     EXPECT_FALSE(Visible("BottomPanel"));
+}
+
+// What each game's music was asked to do: "play" or "stop", in order.
+std::vector<std::string> MusicActions(const std::string& sound) {
+    std::vector<std::string> actions;
+    for (const auto& record : platform::AudioManager::Current().Records()) {
+        if (record.sound != sound) continue;
+        EXPECT_EQ(record.source, "MainMenu/" +
+                                     std::string(sound == "FoodGameMusic"   ? "FoodGamePanel"
+                                                 : sound == "MemeGameMusic" ? "TopicPanel"
+                                                                            : "SelectCountryPanel") +
+                                     "/Music");
+        EXPECT_TRUE(record.found);
+        actions.push_back(record.action == platform::AudioRecord::Action::Play ? "play" : "stop");
+    }
+    return actions;
+}
+
+TEST_F(UploadPanelSceneTest, EachGameOpensWithItsMusicWhichStopsWhenItsPanelGoes) {
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* music;
+    } games[] = {{"Food", "FoodGamePanel", "FoodGameMusic"},
+                 {"Meme", "TopicPanel", "MemeGameMusic"},
+                 {"Travel", "SelectCountryPanel", "TravelGameMusic"}};
+    platform::Views& views = platform::Views::Current();
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.music);
+        Frames(5);
+        EXPECT_TRUE(MusicActions(game.music).empty()) << "no game music before the game opens";
+        Tap(Hub + "Games/" + game.button);
+        Frames(2);
+        ASSERT_TRUE(Visible(game.panel));
+        EXPECT_EQ(MusicActions(game.music), std::vector<std::string>{"play"});
+
+        views.Hide("MainMenu", game.panel, true);
+        views.Show("MainMenu", "UploadPanel", true);
+        Frames(2);
+        EXPECT_EQ(MusicActions(game.music), (std::vector<std::string>{"play", "stop"}));
+    }
+}
+
+TEST_F(UploadPanelSceneTest, WithTheMusicSwitchedOffAGameOpensInSilence) {
+    platform::Settings::Current().SetInt("MusicToggle", 0);
+    Tap(Hub + "Games/Food");
+    Frames(5);
+    ASSERT_TRUE(Visible("FoodGamePanel"));
+    EXPECT_TRUE(MusicActions("FoodGameMusic").empty());
+}
+
+// The game's music started once; switched off afterwards, the next opening stays silent.
+TEST_F(UploadPanelSceneTest, MusicSwitchedOffAfterAGamePlayedKeepsItsNextOpeningSilent) {
+    platform::Views& views = platform::Views::Current();
+    Tap(Hub + "Games/Food");
+    Frames(2);
+    views.Hide("MainMenu", "FoodGamePanel", true);
+    views.Show("MainMenu", "UploadPanel", true);
+    Frames(2);
+    ASSERT_EQ(MusicActions("FoodGameMusic"), (std::vector<std::string>{"play", "stop"}));
+    platform::Settings::Current().SetInt("MusicToggle", 0);
+    Tap(Hub + "Games/Food");
+    Frames(5);
+    ASSERT_TRUE(Visible("FoodGamePanel"));
+    EXPECT_EQ(MusicActions("FoodGameMusic"), (std::vector<std::string>{"play", "stop"}));
 }
 
 TEST_F(UploadPanelSceneTest, AFullQueueMakesTheGamesUnavailableAndSaysSo) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "TempDir.h"
 #include "TestEngine.h"
 #include "core/events/EventManager.h"
 #include "core/services/GetSocialManager.h"
@@ -16,21 +18,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/LocalAdMediation.h"
+#include "platform/analytics/LocalEngineAnalytics.h"
 #include "platform/mobile/Browser.h"
 #include "platform/mobile/LocalBrowser.h"
+#include "platform/mobile/LocalGallery.h"
+#include "platform/mobile/LocalInviteView.h"
 #include "platform/views/PopupRecord.h"
 #include "platform/views/Views.h"
 #include "posting/payout/VLBoostManager.h"
 #include "posting/queue/PostQueueManager.h"
 #include "posting/records/DressupPostData.h"
 #include "posting/reward/VLDisplayImage.h"
+#include "posting/share/VLScreenshotManager.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
 #include "scenes/mainmenu/MenuServicesBuilder.h"
 #include "shell/popups/DialogManagerPanel.h"
 #include "shell/popups/DisplayDialogManager.h"
+#include "shell/popups/MessagePopupManager.h"
 
 namespace vellora {
 namespace {
@@ -337,6 +346,92 @@ TEST_F(UploadedImagePanelTest, BackDuringTheCountOnlyTellsTheTutorialAfterwardsI
     EXPECT_TRUE(Views().IsVisible("MainMenu", "ProfilePanel"));
     EXPECT_EQ(RowsShown(), 0);
     EXPECT_EQ(feedbacks, 1) << "the fifth paid post";
+}
+
+// The shared picture is the screen as the player saw it, on the popup and in the invite view; the popup's
+// channels share it again and "Save" keeps it in the gallery.
+TEST_F(UploadedImagePanelTest, ShareTakesTheScreenShowsItInThePopupAndOpensTheInviteViewWithIt) {
+    engine->SetRenderStage(engine::Renderer::CreateOffscreen(540, 960));
+    testsupport::TempDir folder;
+    auto invites = std::make_shared<platform::LocalInviteView>(folder / platform::LocalInviteView::FileName);
+    platform::InviteView::Scoped installed(invites);
+    const std::filesystem::path device = scope.Folders().device;
+    CollectAndTake(UserPostType::dressup, RewardType::DressupV0, 120);
+
+    GameTest::Tap(Stats + "ShareButton", 0.0);
+    Frames(3);  // drawn and taken, shown, then shared
+    const std::string Popup = Screen + "Share/SharePopup/Card/";
+    EXPECT_TRUE(At(Screen + "Share/SharePopup").ActiveSelf());
+    const auto& shot = At(Popup + "Picture/Shot").GetComponent<engine::Image>()->Picture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_EQ(shot->height, 960);
+    ASSERT_TRUE(invites->IsOpen());
+    EXPECT_EQ(invites->OpenContent()->imageFile, (device / platform::LocalGallery::SharedFile).string());
+    EXPECT_TRUE(std::filesystem::exists(device / platform::LocalGallery::SharedFile));
+    Seconds(0.6);
+    EXPECT_EQ(At(Screen + "Share/SharePopup").GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f) << "faded in";
+
+    // The invite view lies over the popup and takes the player's channel; the share is told, and a sent invite
+    // with the picture is told as a shared picture too.
+    auto analytics = std::dynamic_pointer_cast<platform::LocalEngineAnalytics>(
+        scope.Services().Device().Analytics().engineAnalytics);
+    const auto told = [&] {
+        std::vector<std::string> names;
+        for (const auto& call : analytics->Calls()) {
+            const std::string name = call.arguments.value("name", "");
+            if (name == "image_shared" || name == "invite_send" || name == "invite_button_clicked") {
+                names.push_back(name + (call.parameters && !call.parameters->empty() ? "+" : ""));
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(told(), (std::vector<std::string>{"image_shared+", "invite_button_clicked"}));
+    Tap("MainMenuPopups/InviteViewHost/InviteView/Card/Channels/Messages");
+    EXPECT_EQ(invites->SentCount(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(told(), (std::vector<std::string>{"image_shared+", "invite_button_clicked", "image_shared",
+                                                "invite_send"}));
+    GameTest::Tap(Popup + "Channels/Row0/Instagram/Button", 0.2);
+    EXPECT_TRUE(invites->IsOpen()) << "a channel shares the same picture again";
+    Tap("MainMenuPopups/InviteViewHost/InviteView/Card/Close");
+
+    Tap(Popup + "Buttons/Row0/Save");
+    EXPECT_TRUE(std::filesystem::exists(device / "pictures" / "Vellora-1.png"));
+    ASSERT_TRUE(PopupShown("WarningMessagePopUp"));
+    EXPECT_EQ(Views().Popups().back()->labels, (std::vector<std::string>{"Saving", "ok"}));
+    ASSERT_TRUE(Views().PressPopupButton("WarningMessagePopUp", 0));
+    Seconds(0.5);
+    Tap(Popup + "Buttons/Row0/Close");
+    EXPECT_FALSE(At(Screen + "Share/SharePopup").ActiveSelf());
+}
+
+TEST_F(UploadedImagePanelTest, ASaveThatFailsWarnsAndAShareBeforeAnyPictureOpensNothing) {
+    engine->SetRenderStage(engine::Renderer::CreateOffscreen(540, 960));
+    auto invites = std::make_shared<platform::LocalInviteView>();
+    platform::InviteView::Scoped installed(invites);
+    auto gallery = std::make_shared<platform::LocalGallery>(scope.Folders().device);
+    platform::Gallery::Scoped galleryInstalled(gallery);
+    CollectAndTake(UserPostType::food, RewardType::FoodV0, 100);
+
+    auto& sharing = *At(Screen).GetComponent<VLScreenshotManager>();
+    sharing.ShareButtonClicked(0);
+    sharing.SaveImage(sharing.screenshotTexture);
+    Frames(3);
+    EXPECT_FALSE(invites->IsOpen());
+    EXPECT_FALSE(PopupShown("WarningMessagePopUp"));
+
+    GameTest::Tap(Stats + "ShareButton", 0.0);
+    Seconds(0.2);
+    Tap("MainMenuPopups/InviteViewHost/InviteView/Card/Close");
+    gallery->FailNext(1);
+    Tap(Screen + "Share/SharePopup/Card/Buttons/Row0/Save");
+    EXPECT_FALSE(PopupShown("WarningMessagePopUp")) << "no \"Saving\" for a picture not saved";
+    EXPECT_FALSE(std::filesystem::exists(scope.Folders().device / "pictures"));
+    const auto* toast = engine->FindObjectOfType<MessagePopupManager>(true);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(Views().IsVisible(MessagePopupManager::ViewCategory, MessagePopupManager::ViewName));
+    EXPECT_EQ(toast->popupHeader->GetText(), VLScreenshotManager::NotSavedHead);
 }
 
 }  // namespace
