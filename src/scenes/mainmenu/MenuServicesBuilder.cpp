@@ -7,11 +7,13 @@
 #include "scenes/mainmenu/panels/EditProfilePanelBuilder.h"
 #include "scenes/mainmenu/panels/FeedbackPannelsFlowBuilder.h"
 #include "scenes/mainmenu/panels/AddCommentPanelBuilder.h"
+#include "core/data/DataFolder.h"
 #include "core/rings/StackableItemsSystem.h"
 #include "core/save/VLPlayerData.h"
 #include "core/services/NetworkConnectivityChecker.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/config/Configuration.h"
 #include "posting/publish/PostManager.h"
 #include "progression/timedreward/VLRewardChecker.h"
@@ -36,6 +38,13 @@
 
 namespace vellora {
 
+namespace {
+
+// The verified mark ("<sprite=0>") that verified players' and fans' names end with.
+constexpr const char* VerifiedMarkFile = "art/progression/verified-badge.svg";
+
+}  // namespace
+
 VLNavigationSystem& MenuServicesBuilder::BuildNavigation(engine::Scene& scene) {
     engine::Node& services = scene.CreateRoot(ServicesName);
     auto& navigation = services.AddComponent<VLNavigationSystem>();
@@ -53,6 +62,7 @@ VLStoryManager& MenuServicesBuilder::BuildStories(engine::Node& services) {
 }
 
 void MenuServicesBuilder::Build(engine::Node& services, VLSettingsManager& settings) {
+    engine::SpriteAtlas::Register(engine::SpriteAtlas::DefaultName, {(DataFolder::Find() / VerifiedMarkFile).string()});
     services.AddComponent<ComingSoonManager>();
     services.AddComponent<LocalNotificationsSystem>().playerData = &GameDataAssets::PlayerData();
     services.AddComponent<RatingSystem>().SettingsManager = &settings;

@@ -1,5 +1,7 @@
 #include "scenes/mainmenu/panels/FeedbackPanelBuilder.h"
 
+#include <optional>
+
 #include "engine/Guard.h"
 #include "engine/Node.h"
 #include "engine/layout/HorizontalLayoutGroup.h"
@@ -77,10 +79,21 @@ FeedbackPanelController& FeedbackPanelBuilder::Build(engine::Node& screen, const
         for (const std::string& option : texts.options) options._emojiOptionsDataDictionary[face].push_back({option});
     }
 
-    options._titleText = &FeedbackFormKit::Heading(page.content, "Title", "");
+    engine::Text& title = FeedbackFormKit::Heading(page.content, "Title", "");
+    options._titleText = &title;
     options._emojiOptionsButtonControllerList =
         FeedbackFormKit::Options(page.content, "Options", std::vector<std::string>(OptionButtons, " "));
     options.CloseOptions();  // until a face is chosen
+    // The title and the options card wait for a face too, so that an unanswered form shows no empty card.
+    engine::Node& heading = title.GetNode();
+    engine::Node& card = *page.content.Find("Options");
+    const auto showChoice = [&heading, &card](bool chosen) {
+        heading.SetActive(chosen);
+        card.SetActive(chosen);
+    };
+    showChoice(false);
+    faces.m_EnumSelected.AddListener(engine::Guard(
+        card, [showChoice](std::optional<FeedbackEmojiEnum> face) { showChoice(face.has_value()); }));
     description.descriptionInputField =
         &FeedbackFormKit::TextField(page.content, "Description", "Anything else you would like to tell us?");
     FeedbackFormKit::Buttons(page.content, engine::Guard(form, [&form] { form.SubmitBug(); }));

@@ -20,6 +20,7 @@
 #include "posting/reward/VLDisplayImage.h"
 #include "scenes/boot/GameDataAssets.h"
 #include "scenes/mainmenu/MainMenuSceneBuilder.h"
+#include "shell/feedback/FeedbackEmojiController.h"
 #include "shell/feedback/FeedbackForm.h"
 #include "shell/feedback/FeedbackMcoController.h"
 #include "shell/feedback/FeedbackPannelsFlow.h"
@@ -191,6 +192,29 @@ TEST_F(FeedbackFlowTest, OptionDataThatDoesNotFitIsLoggedAndChangesNothing) {
     EXPECT_EQ(TextAt(Option(Form + "Options", 3) + "/Row/Label"), "Fewer ads");
     EXPECT_TRUE(Active(Option(Form + "Options", 3)));
     EXPECT_FALSE(Active(Option(Form + "Options", 4)));
+}
+
+// Opened from the settings before any face was chosen, the form shows neither a title nor an empty options card
+// (an untouched Submit posts its starting face); they come with the first face and go with an empty choice.
+TEST_F(FeedbackFlowTest, AnUnansweredFormShowsNoOptionsUntilAFaceIsChosen) {
+    Tap("MainMenu/BottomPanel/SettingsButton");
+    Tap("MainMenu/SettingsPanel/Content/Actions/Row0/FeedbackButton");
+    ASSERT_TRUE(Visible("FeedbackPanel"));
+    EXPECT_FALSE(Active(Form + "Title"));
+    EXPECT_FALSE(Active(Form + "Options"));
+    Tap(Form + "Actions/Row0/SubmitButton", 1.0);
+    EXPECT_EQ(Posted("feedback").at("feedbackEnum"), "HateIt");
+
+    Flow().FeedbackButton();
+    Frames(1);
+    Tap(Form + "Faces/Row/Face1");
+    EXPECT_TRUE(Active(Form + "Title"));
+    EXPECT_TRUE(Active(Form + "Options"));
+    EXPECT_EQ(TextAt(Form + "Title"), "What would make it better?");
+    testsupport::LogCapture log;
+    At("MainMenu/FeedbackPanel").GetComponent<FeedbackEmojiController>()->EmojiClicked(7);
+    EXPECT_FALSE(Active(Form + "Title"));
+    EXPECT_FALSE(Active(Form + "Options"));
 }
 
 // The feature form takes several kinds but one importance; the bug form one frequency. Each posts its record to

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -158,6 +159,14 @@ TEST_F(UploadedImagePanelTest, TheRowsShowASecondApartThenThePostIsPaidTheSlotFr
     EXPECT_EQ(TextAt(Stats + "Comments/Count"), "4");
     EXPECT_TRUE(At(Stats + "BoostButton").ActiveSelf()) << "the boost is offered again with the popup";
     EXPECT_TRUE(At(Screen + "Header/BackButton").GetComponent<engine::Button>()->Interactable());
+}
+
+// A verified fan's name ends with the verified mark, which is a picture of the game's, not a blank box.
+TEST_F(UploadedImagePanelTest, AVerifiedFansNameEndsWithTheVerifiedMark) {
+    Collect(UserPostType::food, RewardType::FoodV2, 100, 1);
+    EXPECT_EQ(TextAt(Screen + "Content/Comments/Comment0/Lines/Name"), "fan0 <sprite=0>");
+    const std::string mark = engine::SpriteAtlas::Find(engine::SpriteAtlas::DefaultName, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(mark)) << "\"" << mark << "\"";
 }
 
 TEST_F(UploadedImagePanelTest, TheBestPostKeepsItsLikesAsTheMaximum) {
